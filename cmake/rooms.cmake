@@ -1,0 +1,35 @@
+# brivel_room(<room> DEPS <targets>...)
+# Builds src/<room>/*.cpp into the library brivel_<room> and tests/<room>/*.cpp into the
+# test program test_<room>. A room without sources yet is an interface library, so the
+# rooms after it can name it already.
+function(brivel_room room)
+  cmake_parse_arguments(ROOM "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${room}/*.cpp)
+  if(room STREQUAL "platform")
+    file(GLOB platform_sources CONFIGURE_DEPENDS
+      ${PROJECT_SOURCE_DIR}/src/platform/${BRIVEL_PLATFORM}/*.cpp)
+    list(APPEND sources ${platform_sources})
+  endif()
+
+  if(sources)
+    add_library(brivel_${room} STATIC ${sources})
+    target_include_directories(brivel_${room} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(brivel_${room} PUBLIC ${ROOM_DEPS} brivel_options)
+    if(room STREQUAL "platform" AND WIN32)
+      target_link_libraries(brivel_${room} PUBLIC ${BRIVEL_WIN32_LIBS})
+    endif()
+  else()
+    add_library(brivel_${room} INTERFACE)
+    target_include_directories(brivel_${room} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(brivel_${room} INTERFACE ${ROOM_DEPS} brivel_options)
+  endif()
+
+  file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${room}/*.cpp)
+  if(tests)
+    add_executable(test_${room} ${tests})
+    target_include_directories(test_${room} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(test_${room} PRIVATE brivel_${room} ${BRIVEL_GTEST} ${BRIVEL_GTEST_MAIN})
+    add_test(NAME ${room} COMMAND test_${room})
+    set_tests_properties(${room} PROPERTIES TIMEOUT 600)
+  endif()
+endfunction()
