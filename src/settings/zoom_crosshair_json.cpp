@@ -1,0 +1,45 @@
+#include "settings/zoom_crosshair_json.hpp"
+
+const RecordShape<Zoom, 6>& record_shape(std::type_identity<Zoom>) {
+    static constexpr RecordShape<Zoom, 6> shape{
+        Missing::TakeDefault,
+        {
+            member<&Zoom::enabled>("enabled"),
+            member<&Zoom::key>("key"),
+            member<&Zoom::toggle>("toggle"),
+            member<&Zoom::level>("level"),
+            member<&Zoom::only_in_game>("onlyInGame"),
+            member<&Zoom::smooth>("smooth"),
+        },
+    };
+    return shape;
+}
+
+const RecordShape<Crosshair, 14>& record_shape(std::type_identity<Crosshair>) {
+    static constexpr RecordShape<Crosshair, 14> shape{
+        Missing::TakeDefault,
+        {
+            member<&Crosshair::enabled>("enabled"),
+            member<&Crosshair::key>("key"),
+            member<&Crosshair::only_in_game>("onlyInGame"),
+            member<&Crosshair::style>("style"),
+            member<&Crosshair::color>("color"),
+            member<&Crosshair::size>("size"),
+            member<&Crosshair::thickness>("thickness"),
+            member<&Crosshair::gap>("gap"),
+            member<&Crosshair::dot>("dot"),
+            member<&Crosshair::outline>("outline"),
+            member<&Crosshair::outline_color>("outlineColor"),
+            member<&Crosshair::opacity>("opacity"),
+            member<&Crosshair::offset_x>("offsetX"),
+            member<&Crosshair::offset_y>("offsetY"),
+        },
+    };
+    return shape;
+}
+
+ReadResult<Zoom> zoom_from_value(const Json& value) { return read_record(value, record_shape(std::type_identity<Zoom>{})); }
+
+ReadResult<Crosshair> crosshair_from_value(const Json& value) {
+    return read_record(value, record_shape(std::type_identity<Crosshair>{}));
+}
