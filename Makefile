@@ -57,9 +57,9 @@ bench: $(BUILD)/bench/CMakeCache.txt
 	cmake --build $(BUILD)/bench -j $(JOBS)
 	@for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-test: linux-test asan-test win32-test
+test: ui-test linux-test asan-test win32-test
 
-run: linux win32
+run: ui linux win32
 	@echo "Brivel Hueloft is built ($(BUILD)/linux and $(BUILD)/win32/brivel-hueloft.exe)," \
 	      "but the program itself does not run yet: it has no start-up to run."
 

@@ -1,0 +1,36 @@
+#include "platform/platform.hpp"
+#include "platform/sim/color_effect.hpp"
+#include "platform/sim/desktop.hpp"
+#include "platform/sim/gamma_ramps.hpp"
+#include "platform/sim/posix_environment.hpp"
+#include "platform/sim/posix_files.hpp"
+#include "platform/sim/screen_file.hpp"
+#include "platform/sim/system_clock.hpp"
+#include "platform/sim/vibrance_driver.hpp"
+#include "platform/sim/world_file.hpp"
+
+std::expected<Platform, std::string> make_platform() {
+    auto environment = std::make_shared<PosixEnvironment>();
+    auto files = std::make_shared<PosixFiles>();
+
+    SimMachine machine = plausible_desktop();
+    if (const auto path = environment->env("BRIVEL_SIM_WORLD")) {
+        const auto text = files->read_file(*path);
+        if (!text) return std::unexpected("BRIVEL_SIM_WORLD: can't read " + *path);
+        auto read = read_world_file(*text);
+        if (!read) return std::unexpected("BRIVEL_SIM_WORLD " + *path + ": " + read.error());
+        machine = std::move(*read);
+    }
+    auto world = std::make_shared<SimWorld>(std::move(machine));
+    if (const auto path = environment->env("BRIVEL_SIM_SCREEN"))
+        world->watch([screen = ScreenFile(files, *path)](const SimScreen& now) { screen.write(now); });
+
+    return Platform{
+        .gamma_ramps = std::make_shared<SimGammaRamps>(world),
+        .color_effect = std::make_shared<SimColorEffect>(world),
+        .vibrance_driver = std::make_shared<SimVibranceDriver>(world),
+        .clock = std::make_shared<SystemClock>(),
+        .files = std::move(files),
+        .environment = std::move(environment),
+    };
+}

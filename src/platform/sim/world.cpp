@@ -1,0 +1,52 @@
+#include "platform/sim/world.hpp"
+
+#include <cmath>
+
+Ramp gamma_ramp(double gamma) {
+    Ramp ramp;
+    for (auto& channel : ramp)
+        for (std::size_t i = 0; i < channel.size(); ++i)
+            channel[i] = static_cast<uint16_t>(std::lround(65535.0 * std::pow(i / 255.0, gamma)));
+    return ramp;
+}
+
+SimScreen screen_of(const SimState& state) {
+    SimScreen screen;
+    for (std::size_t i = 0; i < state.machine.displays.size(); ++i)
+        screen.displays.push_back({state.machine.displays[i].device, state.ramps[i]});
+    screen.color_effect = state.effect;
+    screen.transform = state.transform;
+    if (state.machine.nvidia)
+        for (std::size_t i = 0; i < state.machine.nvidia->displays.size(); ++i)
+            screen.vibrance.push_back({state.machine.nvidia->displays[i].name, state.vibrance[i]});
+    return screen;
+}
+
+SimWorld::SimWorld(SimMachine machine) {
+    for (const auto& display : machine.displays) state_.ramps.push_back(display.start);
+    if (machine.nvidia)
+        for (const auto& display : machine.nvidia->displays) state_.vibrance.push_back(display.level);
+    state_.machine = std::move(machine);
+}
+
+SimScreen SimWorld::screen() const {
+    std::lock_guard lock(mutex_);
+    return screen_of(state_);
+}
+
+std::vector<SimEvent> SimWorld::events() const {
+    std::lock_guard lock(mutex_);
+    return state_.events;
+}
+
+void SimWorld::watch(std::function<void(const SimScreen&)> watcher) {
+    std::lock_guard lock(mutex_);
+    watcher_ = std::move(watcher);
+    watcher_(screen_of(state_));
+}
+
+void SimWorld::tell_watcher(const std::optional<SimScreen>& before) {
+    if (!watcher_) return;
+    SimScreen after = screen_of(state_);
+    if (after != *before) watcher_(after);
+}

@@ -1,0 +1,30 @@
+#include "platform/win32/environment.hpp"
+
+#include <windows.h>
+
+#include "platform/win32/wide.hpp"
+
+std::optional<std::string> Win32Environment::env(const std::string& name) {
+    const Wide wide_name(name);
+    std::wstring value(256, L'\0');
+    for (;;) {
+        const DWORD length = GetEnvironmentVariableW(wide_name.get(), value.data(), static_cast<DWORD>(value.size()));
+        if (length == 0) return std::nullopt;
+        // Too small a buffer answers the size needed, the final NUL counted.
+        if (length < value.size()) return utf8_of(value.data(), length);
+        value.resize(length);
+    }
+}
+
+std::optional<std::string> Win32Environment::temp_dir() {
+    using TempPathCall = DWORD(WINAPI*)(DWORD, LPWSTR);
+    auto get = reinterpret_cast<TempPathCall>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetTempPath2W")));
+    if (!get) get = &GetTempPathW;
+    wchar_t folder[MAX_PATH + 1];
+    DWORD length = get(static_cast<DWORD>(std::size(folder)), folder);
+    if (length == 0 || length >= std::size(folder)) return std::nullopt;
+    // Windows ends the folder with a backslash; a drive's root ("C:\") keeps it.
+    if (length > 3 && (folder[length - 1] == L'\\' || folder[length - 1] == L'/')) --length;
+    return utf8_of(folder, length);
+}

@@ -1,0 +1,18 @@
+#include "platform/platform.hpp"
+#include "platform/win32/clock.hpp"
+#include "platform/win32/color_effect.hpp"
+#include "platform/win32/environment.hpp"
+#include "platform/win32/files.hpp"
+#include "platform/win32/gamma_ramps.hpp"
+#include "platform/win32/vibrance_driver.hpp"
+
+std::expected<Platform, std::string> make_platform() {
+    return Platform{
+        .gamma_ramps = std::make_shared<Win32GammaRamps>(),
+        .color_effect = std::make_shared<Win32ColorEffect>(),
+        .vibrance_driver = std::make_shared<Win32VibranceDriver>(),
+        .clock = std::make_shared<Win32Clock>(),
+        .files = std::make_shared<Win32Files>(),
+        .environment = std::make_shared<Win32Environment>(),
+    };
+}

@@ -1,0 +1,82 @@
+// The real disk, through the files of the platform the test is built for (POSIX on Linux,
+// the wide-character calls on Windows and under Wine).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#ifdef _WIN32
+#include "platform/win32/environment.hpp"
+#include "platform/win32/files.hpp"
+using RealFiles = Win32Files;
+using RealEnvironment = Win32Environment;
+#else
+#include "platform/sim/posix_environment.hpp"
+#include "platform/sim/posix_files.hpp"
+using RealFiles = PosixFiles;
+using RealEnvironment = PosixEnvironment;
+#endif
+
+namespace {
+std::filesystem::path fs_path(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// A fresh folder of its own under the system's temporary folder, removed afterwards.
+struct RealFilesTest : testing::Test {
+    RealFiles files;
+    std::string root;
+
+    void SetUp() override {
+        const auto temp = RealEnvironment().temp_dir();
+        ASSERT_TRUE(temp);
+        root = *temp + "/brivel-files-test-" + std::to_string(std::random_device{}());
+        ASSERT_TRUE(files.create_dirs(root));
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(fs_path(root), ignored);
+    }
+};
+}  // namespace
+
+TEST_F(RealFilesTest, CreatesEveryMissingFolderInAPathWithAnyCharacters) {
+    const std::string folder = root + "/Brivel Hueloft/ünïcödé ✓/logs";
+    EXPECT_TRUE(files.create_dirs(folder));
+    EXPECT_TRUE(files.create_dirs(folder));
+    EXPECT_TRUE(std::filesystem::is_directory(fs_path(folder)));
+    EXPECT_TRUE(files.append_shared(folder + "/brivel-hueloft.log", "line\n"));
+    EXPECT_FALSE(files.create_dirs(folder + "/brivel-hueloft.log/below"));
+}
+
+TEST_F(RealFilesTest, AppendsMeasuresAndRotatesALog) {
+    const std::string log = root + "/brivel-hueloft.log";
+    const std::string old = root + "/brivel-hueloft.old.log";
+    EXPECT_EQ(files.file_size(log), std::nullopt);
+    EXPECT_TRUE(files.append_shared(log, "2026-03-07 09:05:01 start v1.0.0\n"));
+    EXPECT_TRUE(files.append_shared(log, "2026-03-07 09:05:02 second\n"));
+    EXPECT_EQ(files.file_size(log), 60u);
+
+    ASSERT_TRUE(files.write_file(old, "an older log"));
+    EXPECT_TRUE(files.rename_replace(log, old));
+    EXPECT_EQ(files.file_size(log), std::nullopt);
+    EXPECT_EQ(files.read_file(old), "2026-03-07 09:05:01 start v1.0.0\n2026-03-07 09:05:02 second\n");
+    EXPECT_FALSE(files.rename_replace(log, old));
+}
+
+TEST_F(RealFilesTest, WritesAndReadsWholeFiles) {
+    const std::string config = root + "/config.json";
+    std::string big(200'000, 'x');
+    big.front() = '{';
+    ASSERT_TRUE(files.write_file(config, big));
+    EXPECT_EQ(files.read_file(config), big);
+    ASSERT_TRUE(files.write_file(config, "{}"));  // truncates the longer text
+    EXPECT_EQ(files.read_file(config), "{}");
+    EXPECT_EQ(files.file_size(config), 2u);
+
+    EXPECT_EQ(files.read_file(root + "/missing.json"), std::nullopt);
+    EXPECT_EQ(files.read_file(root), std::nullopt);
+    EXPECT_EQ(files.file_size(root), std::nullopt);
+    EXPECT_FALSE(files.write_file(root + "/no folder/config.json", "{}"));
+    EXPECT_FALSE(files.write_file(root, "{}"));
+}

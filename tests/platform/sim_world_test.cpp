@@ -1,0 +1,69 @@
+// The simulated world as a whole: one record in call order, and the screen's watcher.
+#ifndef _WIN32  // the Windows build has no simulated machine
+#include <gtest/gtest.h>
+
+#include "platform/sim/color_effect.hpp"
+#include "platform/sim/gamma_ramps.hpp"
+#include "platform/sim/vibrance_driver.hpp"
+
+namespace {
+SimMachine one_of_each() {
+    SimMachine machine;
+    SimDisplay display;
+    display.device = R"(\\.\DISPLAY1)";
+    machine.displays = {display};
+    machine.nvidia = SimNvidia{};
+    SimNvDisplay panel;
+    panel.name = "Panel";
+    machine.nvidia->displays = {panel};
+    return machine;
+}
+}  // namespace
+
+TEST(SimWorld, RecordsEveryAreasWritesInOneOrder) {
+    auto world = std::make_shared<SimWorld>(one_of_each());
+    SimGammaRamps ramps(world);
+    SimColorEffect effect(world);
+    SimVibranceDriver driver(world);
+    std::array<float, 25> dim{};
+    dim[0] = dim[6] = dim[12] = 0.5f;
+    dim[18] = dim[24] = 1.0f;
+
+    ASSERT_TRUE(effect.initialize());
+    ASSERT_TRUE(driver.load());
+    ASSERT_TRUE(effect.set_transform(1.25f, 192, 108));
+    ASSERT_TRUE(effect.set_effect(dim));
+    ASSERT_TRUE(ramps.write({R"(\\.\DISPLAY1)"}, gamma_ramp(1.4)));
+    ASSERT_EQ(driver.set_vibrance(1, 40), 0);
+    ASSERT_TRUE(ramps.write({R"(\\.\DISPLAY1)"}, gamma_ramp()));
+
+    EXPECT_EQ(world->events(),
+              (std::vector<SimEvent>{
+                  EffectStart{true}, TransformWrite{{1.25f, 192, 108}, true}, EffectWrite{dim, true},
+                  RampWrite{R"(\\.\DISPLAY1)", gamma_ramp(1.4), true}, VibranceWrite{0, 40, true},
+                  RampWrite{R"(\\.\DISPLAY1)", gamma_ramp(), true}}));
+}
+
+TEST(SimWorld, TheWatcherSeesTheStartAndEachChangeOfTheScreen) {
+    auto world = std::make_shared<SimWorld>(one_of_each());
+    world->with([](SimState& s) { s.machine.displays[0].max_stray = 100; });
+    std::vector<SimScreen> seen;
+    world->watch([&](const SimScreen& screen) { seen.push_back(screen); });
+    SimGammaRamps ramps(world);
+    SimVibranceDriver driver(world);
+    ASSERT_TRUE(driver.load());
+
+    EXPECT_FALSE(ramps.write({R"(\\.\DISPLAY1)"}, gamma_ramp(2.0)));  // refused: no change
+    EXPECT_TRUE(ramps.read({R"(\\.\DISPLAY1)"}));                      // a read changes nothing
+    EXPECT_EQ(driver.set_vibrance(1, 30), 0);
+    // Someone else changes the ramp behind the program's back.
+    world->with([](SimState& s) { s.ramps[0] = gamma_ramp(1.01); });
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].displays.at(0).ramp, gamma_ramp());
+    EXPECT_EQ(seen[0].vibrance.at(0).level, 0u);
+    EXPECT_EQ(seen[1].vibrance.at(0).level, 30u);
+    EXPECT_EQ(seen[2].displays.at(0).ramp, gamma_ramp(1.01));
+    EXPECT_EQ(seen[2], world->screen());
+}
+#endif

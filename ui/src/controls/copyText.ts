@@ -1,0 +1,9 @@
+/** Writes text to the clipboard; resolves to false on any failure instead of throwing. */
+export async function copyText(text: string): Promise<boolean> {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    return false;
+  }
+}

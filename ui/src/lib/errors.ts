@@ -1,0 +1,8 @@
+/** The text a notice shows for a failed call: the core's own sentence where there is one. */
+export function errorText(error: unknown): string {
+  if (typeof error === 'string') return error;
+  if (typeof error === 'object' && error !== null && 'message' in error) {
+    return String((error as { message: unknown }).message);
+  }
+  return String(error);
+}
