@@ -1,0 +1,49 @@
+// HTTP/1.1 over a connection: requests read one after another on a kept-alive connection,
+// each handed to the handler, which answers it through its Exchange.
+#pragma once
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "http/connection.hpp"
+#include "http/request.hpp"
+#include "http/response.hpp"
+
+// The answer to one request: either one whole response, or the head of a stream followed
+// by its pieces. Each call answers false once the client is gone or the server is stopping;
+// a second answer is refused.
+class Exchange {
+public:
+    Exchange(Connection& connection, const ConnectionTimeouts& timeouts, bool keep_alive)
+        : connection_(connection), timeouts_(timeouts), keep_alive_(keep_alive) {}
+
+    bool respond(const Response& response);
+    // A stream ends the connection when it ends, since nothing else marks where it stops.
+    bool start_stream(int status, const std::vector<Header>& headers);
+    bool write(std::string_view piece);
+
+    bool answered() const { return answered_; }
+    // Whether the connection can carry the next request once the handler returns.
+    bool keeps_connection() const { return keep_alive_ && !streaming_ && !broken_; }
+
+private:
+    bool send(std::string_view bytes);
+
+    Connection& connection_;
+    const ConnectionTimeouts& timeouts_;
+    const bool keep_alive_;
+    bool answered_ = false;
+    bool streaming_ = false;
+    bool broken_ = false;
+};
+
+using RequestHandler = std::function<void(const Request&, Exchange&)>;
+
+struct HttpOptions {
+    RequestLimits limits;
+    ConnectionTimeouts timeouts;
+};
+
+// Serves the connection until it closes: a malformed request gets its error status and the
+// connection closes; a handler that answers nothing gets a 500 sent for it.
+void serve_http(Connection& connection, const RequestHandler& handler, const HttpOptions& options);

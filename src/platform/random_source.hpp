@@ -1,0 +1,16 @@
+// Unpredictable bytes from the system's random source, for secrets such as the page
+// bridge's invoke key and the phone's access token.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // Fills every byte of `out`; false when the system refused, and then `out` must not be used.
+    virtual bool fill(std::span<std::uint8_t> out) = 0;
+};
+
+// The system's own source: getrandom on Linux, BCryptGenRandom on Windows.
+std::shared_ptr<RandomSource> make_random_source();

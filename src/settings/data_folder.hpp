@@ -1,0 +1,17 @@
+// Where the program keeps its settings and its log, and how paths inside it are formed.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/environment.hpp"
+
+// APPDATA joined with "Brivel Hueloft", or the temporary folder joined with it when APPDATA
+// is not set. None when the machine reports neither: there is then nowhere to keep settings
+// or a log, and the callers keep nothing rather than write into whatever folder the program
+// happened to start in. Creates nothing; each call works the folder out anew.
+std::optional<std::string> app_data_dir(Environment& environment);
+
+// `name` inside `folder`, joined with the separator the folder's path already uses (a
+// backslash for a Windows path, else a slash), and without doubling a trailing one.
+std::string join_path(std::string_view folder, std::string_view name);

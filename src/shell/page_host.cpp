@@ -1,0 +1,304 @@
+#include "shell/page_host.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <list>
+#include <mutex>
+
+#include "http/event_stream.hpp"
+#include "http/json_body.hpp"
+#include "http/url.hpp"
+#include "shell/page_grant.hpp"
+#include "shell/page_init_script.hpp"
+
+using nlohmann::json;
+
+struct PageBridgeState {
+    std::mutex mutex;
+    std::condition_variable changed;  // a message queued, a reply given, or the host closed
+    bool closed = false;
+    std::list<std::deque<std::string>*> streams;  // each open event stream's messages not yet sent
+};
+
+namespace {
+
+constexpr std::string_view loopback = "127.0.0.1";
+constexpr auto keep_alive_interval = std::chrono::seconds(15);
+
+Response bare(int status) { return {.status = status}; }
+
+Response json_answer(int status, const json& value) {
+    return {.status = status,
+            .headers = {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}},
+            .body = value.dump(-1, ' ', false, json::error_handler_t::replace)};
+}
+
+Response wrong_method(std::string_view allowed) {
+    return {.status = 405, .headers = {{"Allow", std::string(allowed)}}, .body = {}};
+}
+
+std::expected<uint16_t, std::string> page_port() {
+    const char* set = std::getenv("BRIVEL_PAGE_PORT");
+    if (set == nullptr || *set == '\0') return 0;
+    const std::string_view text(set);
+    uint16_t port = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (error != std::errc{} || end != text.data() + text.size() || port == 0)
+        return std::unexpected("BRIVEL_PAGE_PORT must be a port number from 1 to 65535, not \"" + std::string(text) +
+                               "\".");
+    return port;
+}
+
+// The label a page request asks for; the crosshair window's page says so in its address.
+std::string page_label(std::string_view query) {
+    return query_value(query, "label") == "crosshair" ? "crosshair" : "main";
+}
+
+bool is_event_name(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '/' ||
+               c == ':' || c == '_';
+    });
+}
+
+// A command's outcome, as its connection thread waits for it; guarded by the bridge's mutex.
+struct Outcome {
+    enum class State { waiting, answered, dropped } state = State::waiting;
+    std::expected<json, std::string> result;
+};
+
+// Held by the reply function and all its copies: the last copy to go answers for a reply
+// that was never given, so that the page is not left waiting for ever.
+class ReplyAnswer {
+public:
+    ReplyAnswer(std::shared_ptr<PageBridgeState> bridge, std::shared_ptr<Outcome> outcome)
+        : bridge_(std::move(bridge)), outcome_(std::move(outcome)) {}
+    ReplyAnswer(const ReplyAnswer&) = delete;
+    ~ReplyAnswer() { settle(Outcome::State::dropped, {}); }
+
+    void give(std::expected<json, std::string> result) { settle(Outcome::State::answered, std::move(result)); }
+
+private:
+    void settle(Outcome::State state, std::expected<json, std::string> result) {
+        {
+            std::lock_guard lock(bridge_->mutex);
+            if (outcome_->state != Outcome::State::waiting) return;  // only the first answer counts
+            outcome_->state = state;
+            outcome_->result = std::move(result);
+        }
+        bridge_->changed.notify_all();
+    }
+
+    std::shared_ptr<PageBridgeState> bridge_;
+    std::shared_ptr<Outcome> outcome_;
+};
+
+}  // namespace
+
+PageHost::PageHost(std::string invoke_key, PageHostHandlers handlers, PageFiles files, uint16_t port)
+    : key_(std::move(invoke_key)),
+      handlers_(std::move(handlers)),
+      files_(files),
+      port_(port),
+      authority_(std::string(loopback) + ":" + std::to_string(port)),
+      origin_("http://" + authority_),
+      bridge_(std::make_shared<PageBridgeState>()) {}
+
+std::expected<std::unique_ptr<PageHost>, std::string> PageHost::start(std::string invoke_key,
+                                                                      PageHostHandlers handlers, PageFiles files) {
+    if (invoke_key.empty()) return std::unexpected(std::string("The page bridge has no invoke key."));
+    auto port = page_port();
+    if (!port) return std::unexpected(port.error());
+    auto listener = Socket::listen(std::string(loopback), *port);
+    if (!listener) return std::unexpected(listener.error());
+
+    std::unique_ptr<PageHost> host(
+        new PageHost(std::move(invoke_key), std::move(handlers), files, listener->local_port()));
+    RequestHandler handler = [h = host.get()](const Request& request, Exchange& exchange) {
+        h->handle(request, exchange);
+    };
+    auto server = TcpServer::start(std::move(*listener), [handler](Connection& connection) {
+        serve_http(connection, handler, HttpOptions{});
+    });
+    if (!server) return std::unexpected(server.error());
+    host->server_ = std::move(*server);
+    return host;
+}
+
+PageHost::~PageHost() { stop(); }
+
+uint16_t PageHost::port() const { return port_; }
+
+std::string PageHost::address() const { return origin_ + "/"; }
+
+std::string PageHost::page_address(std::string_view label) const {
+    return label == "crosshair" ? address() + "?label=crosshair" : address();
+}
+
+void PageHost::emit(std::string_view event, std::string_view payload_json) {
+    if (!is_event_name(event)) return;
+    const std::string message = event_stream_message(event, payload_json);
+    {
+        std::lock_guard lock(bridge_->mutex);
+        for (auto* queue : bridge_->streams) queue->push_back(message);
+    }
+    bridge_->changed.notify_all();
+}
+
+void PageHost::stop() {
+    {
+        std::lock_guard lock(bridge_->mutex);
+        bridge_->closed = true;
+    }
+    bridge_->changed.notify_all();
+    if (server_) server_->stop();
+}
+
+void PageHost::handle(const Request& request, Exchange& exchange) {
+    // A page on another site that resolves its own name to 127.0.0.1 still sends its own
+    // name: answering only our address keeps such pages out.
+    if (request.header("host") != authority_) {
+        exchange.respond(bare(403));
+        return;
+    }
+    const Target target = split_target(request.target);
+    if (!target.path.starts_with("/ipc/")) {
+        exchange.respond(page(request, target.path, target.query));
+        return;
+    }
+    // Browsers send Origin with every cross-site request, and with the page's own POSTs.
+    if (auto origin = request.header("origin"); origin && *origin != origin_) {
+        exchange.respond(bare(403));
+        return;
+    }
+    const std::string_view route = target.path.substr(5);
+    if (route == "events") {
+        if (request.method != "GET") exchange.respond(wrong_method("GET"));
+        else serve_events(exchange, target.query);
+    } else if (route.starts_with("window/") && route.size() > 7 && route.find('/', 7) == std::string_view::npos) {
+        exchange.respond(request.method == "POST" ? window_action(request, std::string(route.substr(7)))
+                                                  : wrong_method("POST"));
+    } else if (auto command = percent_decode(route);
+               command && !command->empty() && route.find('/') == std::string_view::npos) {
+        if (request.method != "POST") exchange.respond(wrong_method("POST"));
+        else serve_command(request, exchange, std::move(*command));
+    } else {
+        exchange.respond(bare(404));
+    }
+}
+
+Response PageHost::page(const Request& request, std::string_view path, std::string_view query) const {
+    if (request.method != "GET") return wrong_method("GET");
+    const PageFile* file = resolve_page_file(files_, path);
+    if (file == nullptr) return bare(404);
+    Response response{.status = 200, .headers = {{"Content-Type", std::string(page_content_type(file->path))}}};
+    if (file->path == "/index.html") {
+        // It carries the key, so it is never kept by the browser, nor made in advance.
+        response.headers.push_back({"Cache-Control", "no-store"});
+        response.body = with_init_script(file->plain, key_, page_label(query));
+        return response;
+    }
+    response.headers.push_back({"Vary", "Accept-Encoding"});
+    if (!file->brotli.empty() && accepts_encoding(request, "br")) {
+        response.headers.push_back({"Content-Encoding", "br"});
+        response.body = file->brotli;
+    } else {
+        response.body = file->plain;
+    }
+    return response;
+}
+
+bool PageHost::has_key_header(const Request& request) const {
+    auto key = request.header("x-brivel-key");
+    return key && same_key(*key, key_);
+}
+
+std::string PageHost::invoking_label(const Request& request) const {
+    // A command request names no window; the page it came from does, in the address that
+    // the browser sends along as the referrer.
+    auto referer = request.header("referer");
+    if (!referer || !referer->starts_with(address())) return "main";
+    return page_label(split_target(referer->substr(origin_.size())).query);
+}
+
+void PageHost::serve_command(const Request& request, Exchange& exchange, std::string command) {
+    if (!has_key_header(request)) {
+        exchange.respond(bare(403));
+        return;
+    }
+    auto args = parse_json_body(request.body);
+    if (!args || !args->is_object()) {
+        exchange.respond(json_answer(400, args ? "The command's arguments must be a JSON object." : args.error()));
+        return;
+    }
+
+    auto outcome = std::make_shared<Outcome>();
+    auto answer = std::make_shared<ReplyAnswer>(bridge_, outcome);
+    handlers_.invoke(std::move(command), std::move(*args), invoking_label(request),
+                     [answer = std::move(answer)](std::expected<json, std::string> result) {
+                         answer->give(std::move(result));
+                     });
+
+    std::unique_lock lock(bridge_->mutex);
+    bridge_->changed.wait(lock, [&] { return outcome->state != Outcome::State::waiting || bridge_->closed; });
+    const Outcome settled = *outcome;
+    lock.unlock();
+    if (settled.state == Outcome::State::waiting) exchange.respond(bare(503));  // the host is closing
+    else if (settled.state == Outcome::State::dropped) exchange.respond(bare(500));
+    else if (settled.result) exchange.respond(json_answer(200, *settled.result));
+    else exchange.respond(json_answer(400, settled.result.error()));
+}
+
+Response PageHost::window_action(const Request& request, std::string action) const {
+    if (!has_key_header(request)) return bare(403);
+    auto body = parse_json_body(request.body);
+    if (!body) return json_answer(400, body.error());
+    if (!body->is_object() || !body->contains("label") || !(*body)["label"].is_string())
+        return json_answer(400, "The window action needs the window's label.");
+    std::string label = (*body)["label"].get<std::string>();
+    if (auto granted = check_window_action(label, action); !granted) return json_answer(400, granted.error());
+    auto done = handlers_.window_action(std::move(label), std::move(action));
+    return done ? json_answer(200, nullptr) : json_answer(400, done.error());
+}
+
+void PageHost::serve_events(Exchange& exchange, std::string_view query) {
+    auto key = query_value(query, "key");
+    if (!key || !same_key(*key, key_)) {
+        exchange.respond(bare(403));
+        return;
+    }
+    const std::string label = query_value(query, "label").value_or("");
+    if (!window_is_granted(label)) {
+        exchange.respond(json_answer(400, "The window \"" + label + "\" may not listen to events."));
+        return;
+    }
+
+    std::deque<std::string> queue;
+    {
+        std::lock_guard lock(bridge_->mutex);
+        if (bridge_->closed) {
+            exchange.respond(bare(503));
+            return;
+        }
+        // Listed before the head goes out, so that no event emitted after the page has seen
+        // the stream open is missed.
+        bridge_->streams.push_back(&queue);
+    }
+    bool open = exchange.start_stream(200, {{"Content-Type", "text/event-stream"}, {"Cache-Control", "no-store"}});
+    while (open) {
+        std::deque<std::string> ready;
+        {
+            std::unique_lock lock(bridge_->mutex);
+            bridge_->changed.wait_for(lock, keep_alive_interval, [&] { return bridge_->closed || !queue.empty(); });
+            if (bridge_->closed) break;
+            ready.swap(queue);
+        }
+        if (ready.empty()) open = exchange.write(event_stream_keep_alive);
+        for (const std::string& message : ready) open = open && exchange.write(message);
+    }
+    std::lock_guard lock(bridge_->mutex);
+    bridge_->streams.remove(&queue);
+}

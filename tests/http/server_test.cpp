@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "http/server.hpp"
+#include "http/tcp_server.hpp"
+#include "http/test_client.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using test_http::Client;
+
+// Answers every request with its method, target and body, so a test sees what was read.
+void echo(const Request& request, Exchange& exchange) {
+    exchange.respond({.status = 200, .headers = {}, .body = request.method + " " + request.target + " " + request.body});
+}
+
+class HttpServer : public ::testing::Test {
+protected:
+    void start(RequestHandler handler = echo) {
+        auto listener = Socket::listen("127.0.0.1", 0);
+        ASSERT_TRUE(listener) << listener.error();
+        auto started = TcpServer::start(std::move(*listener), [handler, options = options](Connection& connection) {
+            serve_http(connection, handler, options);
+        });
+        ASSERT_TRUE(started) << started.error();
+        server = std::move(*started);
+        port = server->port();
+    }
+
+    HttpOptions options{.limits = {.max_line = 256, .max_head = 1024, .max_headers = 20, .max_body = 4096},
+                        .timeouts = {}};
+    std::unique_ptr<TcpServer> server;
+    uint16_t port = 0;
+};
+
+TEST_F(HttpServer, KeepsTheConnectionForTheNextRequest) {
+    start();
+    Client client(port);
+    ASSERT_TRUE(client.send("GET /one HTTP/1.1\r\nHost: x\r\n\r\n"));
+    auto first = client.read_answer();
+    EXPECT_EQ(first.status, 200);
+    EXPECT_EQ(first.body, "GET /one ");
+    EXPECT_FALSE(first.header("connection"));
+    ASSERT_TRUE(client.send("POST /two HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc"));
+    EXPECT_EQ(client.read_answer().body, "POST /two abc");
+}
+
+TEST_F(HttpServer, AnswersPipelinedRequestsInOrder) {
+    start();
+    Client client(port);
+    ASSERT_TRUE(client.send("POST /a HTTP/1.1\r\nContent-Length: 2\r\n\r\nxy\r\n"
+                            "GET /b HTTP/1.1\r\n\r\nGET /c HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    EXPECT_EQ(client.read_answer().body, "POST /a xy");
+    EXPECT_EQ(client.read_answer().body, "GET /b ");
+    auto last = client.read_answer();
+    EXPECT_EQ(last.body, "GET /c ");
+    EXPECT_EQ(last.header("connection"), "close");
+    EXPECT_TRUE(client.closed_by_server());
+}
+
+TEST_F(HttpServer, ClosesAfterAnAnswerWhenTheClientCannotKeepTheConnection) {
+    start();
+    const char* const requests[] = {
+        "GET / HTTP/1.1\r\nConnection: close\r\n\r\n",
+        "GET / HTTP/1.1\r\nConnection: Upgrade, CLOSE\r\n\r\n",
+        "GET / HTTP/1.0\r\n\r\n",
+    };
+    for (const char* raw : requests) {
+        SCOPED_TRACE(raw);
+        Client client(port);
+        ASSERT_TRUE(client.send(raw));
+        auto answer = client.read_answer();
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.header("connection"), "close");
+        EXPECT_TRUE(client.closed_by_server());
+    }
+}
+
+TEST_F(HttpServer, RefusesBrokenOrOversizedRequestsAndCloses) {
+    start();
+    struct Case {
+        const char* name;
+        std::string raw;
+        int status;
+    };
+    const Case cases[] = {
+        {"bad request line", "GET/ HTTP/1.1\r\n\r\n", 400},
+        {"HTTP/2", "GET / HTTP/2.0\r\n\r\n", 505},
+        {"request line past the limit, unended", "GET /" + std::string(400, 'a'), 414},
+        {"head past the limit, unended", "GET / HTTP/1.1\r\n" + std::string(1100, 'a'), 431},
+        {"head past the limit", "GET / HTTP/1.1\r\nX: " + std::string(200, 'a') + "\r\nY: " + std::string(200, 'a') +
+                                    "\r\nZ: " + std::string(200, 'a') + "\r\nW: " + std::string(200, 'a') +
+                                    "\r\nV: " + std::string(200, 'a') + "\r\n\r\n", 431},
+        {"body past the limit", "POST / HTTP/1.1\r\nContent-Length: 5000\r\n\r\n" + std::string(5000, 'b'), 413},
+        {"two lengths", "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400},
+        {"chunked body", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 501},
+        {"unknown expectation", "POST / HTTP/1.1\r\nExpect: magic\r\nContent-Length: 1\r\n\r\na", 417},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Client client(port);
+        ASSERT_TRUE(client.send(c.raw));
+        auto answer = client.read_answer();
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(answer.header("connection"), "close");
+        EXPECT_TRUE(client.closed_by_server());
+    }
+}
+
+TEST_F(HttpServer, ReadsABodyThatComesInPieces) {
+    start();
+    Client client(port);
+    ASSERT_TRUE(client.send("\r\nPOST /p HTTP/1.1\r\nContent-Len"));
+    ASSERT_TRUE(client.send("gth: 10\r\n\r\n0123"));
+    ASSERT_TRUE(client.send("456789"));
+    EXPECT_EQ(client.read_answer().body, "POST /p 0123456789");
+}
+
+TEST_F(HttpServer, InvitesTheBodyOfARequestThatExpectsToBeAsked) {
+    start();
+    Client client(port);
+    ASSERT_TRUE(client.send("POST /e HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 4\r\n\r\n"));
+    EXPECT_EQ(client.read_answer().status, 100);
+    ASSERT_TRUE(client.send("body"));
+    EXPECT_EQ(client.read_answer().body, "POST /e body");
+}
+
+TEST_F(HttpServer, DropsAQuietOrUnfinishedRequestUnanswered) {
+    options.timeouts = {.idle = 200ms, .request = 200ms, .send = 1s};
+    start();
+    const char* const starts[] = {"", "GET / HTTP/1.1\r\nHost:", "POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\nabc"};
+    for (const char* raw : starts) {
+        SCOPED_TRACE(raw);
+        Client client(port);
+        if (*raw) {
+            ASSERT_TRUE(client.send(raw));
+        }
+        EXPECT_EQ(client.read_answer().status, 0);
+        EXPECT_TRUE(client.closed_by_server());
+    }
+}
+
+TEST_F(HttpServer, AHandlerThatAnswersNothingGetsA500) {
+    start([](const Request&, Exchange&) {});
+    Client client(port);
+    ASSERT_TRUE(client.send("GET / HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ(client.read_answer().status, 500);
+    ASSERT_TRUE(client.send("GET / HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ(client.read_answer().status, 500);
+}
+
+TEST_F(HttpServer, AStreamRunsUntilItsHandlerEndsAndThenCloses) {
+    start([](const Request&, Exchange& exchange) {
+        ASSERT_TRUE(exchange.start_stream(200, {{"Content-Type", "text/event-stream"}}));
+        EXPECT_FALSE(exchange.respond({.status = 500, .headers = {}, .body = {}}));  // answered already
+        EXPECT_TRUE(exchange.write("one,"));
+        EXPECT_TRUE(exchange.write("two"));
+    });
+    Client client(port);
+    ASSERT_TRUE(client.send("GET /s HTTP/1.1\r\n\r\n"));
+    auto answer = client.read_answer();
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.header("content-type"), "text/event-stream");
+    EXPECT_FALSE(answer.header("content-length"));
+    EXPECT_EQ(answer.body, "one,two");
+}
+
+TEST_F(HttpServer, StopEndsOpenConnectionsAndTheListener) {
+    start();
+    Client idle(port);
+    ASSERT_TRUE(idle.send("GET / HTTP/1.1\r\n\r\n"));
+    ASSERT_EQ(idle.read_answer().status, 200);
+    server->stop();
+    EXPECT_TRUE(idle.closed_by_server());
+    EXPECT_FALSE(Socket::connect("127.0.0.1", port, 1s));
+    server->stop();  // a second stop changes nothing
+}
+
+TEST(SocketListen, RefusesATakenPortOrABadAddressWithASentence) {
+    auto first = Socket::listen("127.0.0.1", 0);
+    ASSERT_TRUE(first) << first.error();
+    const uint16_t port = first->local_port();
+    ASSERT_NE(port, 0);
+    auto second = Socket::listen("127.0.0.1", port);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error(), "Couldn't listen on 127.0.0.1:" + std::to_string(port) + " (the port is in use).");
+    auto bad = Socket::listen("127.0.0.256", 0);
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error(), "\"127.0.0.256\" is not an IPv4 address.");
+}
+
+}  // namespace
