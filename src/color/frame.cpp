@@ -1,8 +1,9 @@
 #include "color/frame.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -20,16 +21,30 @@ ToneCurve mix(const ToneCurve& from, const ToneCurve& to, float f) {
 }
 
 // The boost curve looked up at the look curve's output, so the boost acts after the look.
+// In passes, so that all but the lookups vectorise (as in build_display_ramp).
 ToneCurve boost_after_look(const ToneCurve& look, const ToneCurve& boost) {
     ToneCurve out;
     for (int c = 0; c < 3; ++c) {
+        std::array<float, 256> level;  // the look's output, 0 to 1
+        for (int i = 0; i < 256; ++i) level[i] = std::clamp(look[c][i], 0.0f, 1.0f);
+
+        std::array<int32_t, 256> below;
+        std::array<float, 256> fraction;
         for (int i = 0; i < 256; ++i) {
-            const float y = std::clamp(look[c][i], 0.0f, 1.0f) * 255.0f;
-            const int j = int(std::floor(y));
-            out[c][i] = j <= 254
-                ? boost[c][j] + (y - float(j)) * (boost[c][j + 1] - boost[c][j])
-                : boost[c][255];
+            const float y = level[i] * 255.0f;
+            below[i] = int32_t(y);  // not negative: truncation is floor
+            fraction[i] = y - float(below[i]);
         }
+
+        std::array<float, 256> low;
+        std::array<float, 256> high;
+        for (int i = 0; i < 256; ++i) {
+            low[i] = boost[c][below[i]];
+            high[i] = boost[c][std::min(below[i], 254) + 1];
+        }
+
+        // At the top the fraction is 0 and high is low, so the last entry is read alone.
+        for (int i = 0; i < 256; ++i) out[c][i] = low[i] + fraction[i] * (high[i] - low[i]);
     }
     return out;
 }

@@ -46,29 +46,40 @@ std::optional<ToneCurve> look_tone_curve(const Look& raw) {
     const float lift = 0.12f * std::max(-blacks, 0.0f);
     const float room = 1.0f - 0.15f * std::max(-whites, 0.0f) - 0.12f * std::max(-blacks, 0.0f);
 
-    ToneCurve curve;
+    // One pass per stage, each ending in its clamp, so that GCC vectorises all but the
+    // power (it keeps a loop scalar when more floating-point work follows a clamp in it).
+    std::array<float, 256> u;
+    for (int i = 0; i < 256; ++i) u[i] = std::clamp((float(i) / 255.0f - lo) / span, 0.0f, 1.0f);
+
+    std::array<float, 256> q;
     for (int i = 0; i < 256; ++i) {
-        const float x = float(i) / 255.0f;
-        const float u = std::clamp((x - lo) / span, 0.0f, 1.0f);
-        const float v = u * room + lift;
+        const float v = u[i] * room + lift;
         const float w = v + 0.12f * shadows * shadow_bump(v);
         const float z = w + 0.12f * highlights * highlight_bump(w);
-        const float q = std::clamp(z, 0.0f, 1.0f);
-        const float p = std::pow(q, power) * (1.0f + brightness);
-
-        // Warm tints add red and a little green and take blue; cool ones the reverse.
-        const float m = std::min(p, 1.0f);
-        const float low = shadow_bump(m);
-        const float high = highlight_bump(m);
-        curve[0][i] = std::clamp(p + shadow_tint * low + highlight_tint * high, 0.0f, 1.0f);
-        curve[1][i] = std::clamp(p + 0.15f * shadow_tint * low + 0.15f * highlight_tint * high,
-                                 0.0f, 1.0f);
-        curve[2][i] = std::clamp(p - shadow_tint * low - highlight_tint * high, 0.0f, 1.0f);
+        q[i] = std::clamp(z, 0.0f, 1.0f);
     }
 
-    // A ramp that goes down anywhere inverts tones there, which no setting means to do.
-    for (auto& channel : curve) {
-        for (int i = 0; i < 255; ++i) channel[i + 1] = std::max(channel[i], channel[i + 1]);
+    std::array<float, 256> p;
+    for (int i = 0; i < 256; ++i) p[i] = std::pow(q[i], power) * (1.0f + brightness);
+
+    std::array<float, 256> m;
+    for (int i = 0; i < 256; ++i) m[i] = std::min(p[i], 1.0f);
+
+    // Warm tints add red and a little green and take blue; cool ones the reverse.
+    ToneCurve curve;
+    for (int i = 0; i < 256; ++i) {
+        const float low = shadow_bump(m[i]);
+        const float high = highlight_bump(m[i]);
+        curve[0][i] = std::clamp(p[i] + shadow_tint * low + highlight_tint * high, 0.0f, 1.0f);
+        curve[1][i] = std::clamp(p[i] + 0.15f * shadow_tint * low + 0.15f * highlight_tint * high,
+                                 0.0f, 1.0f);
+        curve[2][i] = std::clamp(p[i] - shadow_tint * low - highlight_tint * high, 0.0f, 1.0f);
+    }
+
+    // A ramp that goes down anywhere inverts tones there, which no setting means to do. The
+    // three channels side by side keep three running maxima in flight at once.
+    for (int i = 0; i < 255; ++i) {
+        for (auto& channel : curve) channel[i + 1] = std::max(channel[i], channel[i + 1]);
     }
     return curve;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct Crosshair {
     bool enabled = false;
@@ -22,6 +23,10 @@ struct Crosshair {
 };
 
 Crosshair default_crosshair();
+
+// The colour trimmed and in lower case when it is "#" and six hexadecimal digits; otherwise
+// the fallback.
+std::string valid_hex_color(std::string_view color, std::string_view fallback);
 
 // What set_crosshair stores: a known style, lower-case #rrggbb colours, sizes in range.
 Crosshair crosshair_in_range(Crosshair crosshair);

@@ -1,5 +1,4 @@
 // The manual clock: time passes only when told, and waits pass it without sleeping.
-#ifndef _WIN32  // the Windows build has no simulated machine
 #include "platform/sim/manual_clock.hpp"
 
 #include <gtest/gtest.h>
@@ -84,4 +83,3 @@ TEST(ManualClock, SettingTheLocalTimeLeavesTheMonotonicClock) {
     clock.advance(1500ms);
     EXPECT_EQ(clock.local_time(), (LocalTime{2026, 3, 7, 9, 5, 2}));
 }
-#endif

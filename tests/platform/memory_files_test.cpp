@@ -1,5 +1,4 @@
 // The in-memory disk and the ways it fails on demand.
-#ifndef _WIN32  // the Windows build has no simulated machine
 #include "platform/sim/memory_files.hpp"
 
 #include <gtest/gtest.h>
@@ -83,4 +82,3 @@ TEST_F(MemoryFilesTest, AFullDiskTakesOnlyWhatFits) {
     EXPECT_EQ(files.read_file("/data/config.json"), "");
     EXPECT_TRUE(files.write_file("/data/config.json", "{}"));
 }
-#endif

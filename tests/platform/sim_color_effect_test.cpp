@@ -1,5 +1,4 @@
 // The simulated magnifier: start-up failure, refusals and what ending it takes away.
-#ifndef _WIN32  // the Windows build has no simulated machine
 #include "platform/sim/color_effect.hpp"
 
 #include <gtest/gtest.h>
@@ -83,4 +82,3 @@ TEST_F(SimColorEffectTest, EndingTakesAwayAnEffectThatWasNotPutBack) {
     EXPECT_EQ(world->screen().color_effect, std::nullopt);
     EXPECT_EQ(world->screen().transform, ZoomTransform{});
 }
-#endif

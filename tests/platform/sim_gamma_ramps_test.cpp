@@ -1,5 +1,4 @@
 // The simulated displays: ramps read and written, and refused beyond a display's limit.
-#ifndef _WIN32  // the Windows build has no simulated machine
 #include "platform/sim/gamma_ramps.hpp"
 
 #include <gtest/gtest.h>
@@ -104,4 +103,3 @@ TEST(SimGammaRamps, ListsOnlyTheFirstSixteenDisplays) {
     ASSERT_EQ(attached.size(), 16u);
     EXPECT_EQ(attached.back().name, R"(\\.\DISPLAY16)");
 }
-#endif

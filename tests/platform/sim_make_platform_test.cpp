@@ -8,7 +8,7 @@
 
 #include "platform/platform.hpp"
 #include "platform/scoped_env.hpp"
-#include "platform/sim/posix_files.hpp"
+#include "platform/posix/posix_files.hpp"
 #include "platform/sim/world.hpp"
 
 namespace {

@@ -1,5 +1,4 @@
 // The simulated NVIDIA driver: what can be missing, each display's range, and refusals.
-#ifndef _WIN32  // the Windows build has no simulated machine
 #include "platform/sim/vibrance_driver.hpp"
 
 #include <gtest/gtest.h>
@@ -140,4 +139,3 @@ TEST(SimVibranceDriver, HandsOutMoreThanSixteenHandles) {
     EXPECT_TRUE(driver.display_handle(19));
     EXPECT_FALSE(driver.display_handle(20));
 }
-#endif

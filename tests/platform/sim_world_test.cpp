@@ -1,5 +1,4 @@
 // The simulated world as a whole: one record in call order, and the screen's watcher.
-#ifndef _WIN32  // the Windows build has no simulated machine
 #include <gtest/gtest.h>
 
 #include "platform/sim/color_effect.hpp"
@@ -66,4 +65,3 @@ TEST(SimWorld, TheWatcherSeesTheStartAndEachChangeOfTheScreen) {
     EXPECT_EQ(seen[2].displays.at(0).ramp, gamma_ramp(1.01));
     EXPECT_EQ(seen[2], world->screen());
 }
-#endif

@@ -1,6 +1,5 @@
 // The world file a black-box test starts the simulated machine from, and the screen file
 // it reads the outcome back from.
-#ifndef _WIN32  // the Windows build has no simulated machine
 #include "platform/sim/world_file.hpp"
 
 #include <gtest/gtest.h>
@@ -178,4 +177,3 @@ TEST(ScreenFile, AFailedRenameLeavesThePreviousScreenWhole) {
     EXPECT_EQ(files->read_file("/screen.json"), before);
     EXPECT_EQ(files->read_file("/screen.json.tmp"), screen_text(screen));
 }
-#endif

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sim/fixed_environment.hpp"
+
 TEST(DataFolder, JoinsWithTheSeparatorThePathAlreadyUses) {
     struct Case {
         const char* folder;
@@ -23,9 +25,6 @@ TEST(DataFolder, JoinsWithTheSeparatorThePathAlreadyUses) {
         EXPECT_EQ(join_path(c.folder, c.name), c.want);
     }
 }
-
-#ifndef _WIN32  // the Windows build has no simulated machine
-#include "platform/sim/fixed_environment.hpp"
 
 TEST(DataFolder, IsAppDataElseTheTemporaryFolderElseNone) {
     struct Case {
@@ -52,4 +51,3 @@ TEST(DataFolder, IsAppDataElseTheTemporaryFolderElseNone) {
         EXPECT_EQ(app_data_dir(environment), c.want);
     }
 }
-#endif

@@ -1,5 +1,4 @@
 // The log on the simulated disk: where lines go, their form, rotation, and many writers.
-#ifndef _WIN32  // the Windows build has no simulated machine
 #include "settings/log.hpp"
 
 #include <gtest/gtest.h>
@@ -188,4 +187,3 @@ TEST_F(LogTest, WritersOnManyThreadsNeitherMixLinesNorLoseTheOldLog) {
     EXPECT_EQ(found.size(), want.size());
     EXPECT_TRUE(found == want);
 }
-#endif

@@ -19,9 +19,9 @@ using RealClock = Win32Clock;
 using RealEnvironment = Win32Environment;
 using RealFiles = Win32Files;
 #else
-#include "platform/sim/posix_environment.hpp"
-#include "platform/sim/posix_files.hpp"
-#include "platform/sim/system_clock.hpp"
+#include "platform/posix/posix_environment.hpp"
+#include "platform/posix/posix_files.hpp"
+#include "platform/posix/system_clock.hpp"
 using RealClock = SystemClock;
 using RealEnvironment = PosixEnvironment;
 using RealFiles = PosixFiles;

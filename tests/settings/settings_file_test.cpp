@@ -1,6 +1,5 @@
 // config.json on the simulated disk: reading, the save sequence, its failures, the kept
 // copy of a file that didn't read, and saves that come in out of order.
-#ifndef _WIN32  // the Windows build has no simulated machine
 #include "settings/settings_file.hpp"
 
 #include <gtest/gtest.h>
@@ -322,4 +321,3 @@ TEST_F(SettingsFileTest, SavesFromManyThreadsLeaveTheLatestCopy) {
     EXPECT_EQ(watched->read_file(config_path), config_to_pretty_json(settings));
     EXPECT_EQ(watched->file_size(temp_path), std::nullopt);
 }
-#endif

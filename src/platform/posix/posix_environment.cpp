@@ -1,4 +1,4 @@
-#include "platform/sim/posix_environment.hpp"
+#include "platform/posix/posix_environment.hpp"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "platform/sim/posix_files.hpp"
+#include "platform/posix/posix_files.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -2,10 +2,10 @@
 #include "platform/sim/color_effect.hpp"
 #include "platform/sim/desktop.hpp"
 #include "platform/sim/gamma_ramps.hpp"
-#include "platform/sim/posix_environment.hpp"
-#include "platform/sim/posix_files.hpp"
+#include "platform/posix/posix_environment.hpp"
+#include "platform/posix/posix_files.hpp"
 #include "platform/sim/screen_file.hpp"
-#include "platform/sim/system_clock.hpp"
+#include "platform/posix/system_clock.hpp"
 #include "platform/sim/vibrance_driver.hpp"
 #include "platform/sim/world_file.hpp"
 

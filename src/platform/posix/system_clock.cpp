@@ -1,4 +1,4 @@
-#include "platform/sim/system_clock.hpp"
+#include "platform/posix/system_clock.hpp"
 
 #include <ctime>
 #include <thread>

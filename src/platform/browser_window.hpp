@@ -1,0 +1,56 @@
+// A page shown in a browser window of its own: Edge's or Chromium's app mode, started as a
+// separate process on an address of the page host.
+#pragma once
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/environment.hpp"
+
+struct BrowserPage {
+    std::string url;
+    std::string profile_folder;  // the browser's own data for this window, kept apart from the user's
+    int width = 0;               // logical pixels
+    int height = 0;
+    bool centered = false;
+};
+
+struct WindowPosition {
+    int x = 0;
+    int y = 0;
+};
+
+enum class WindowOp { show, hide, unminimize, minimize, toggle_maximize, focus, start_dragging };
+
+class BrowserWindow {
+public:
+    // Ends the browser; the close callback is not called for that.
+    virtual ~BrowserWindow() = default;
+    // False once the browser has ended, by itself or by hide() on a platform that can only
+    // hide a browser window by ending it.
+    virtual bool is_open() = 0;
+    virtual std::expected<void, std::string> apply(WindowOp op) = 0;
+};
+
+class BrowserLauncher {
+public:
+    virtual ~BrowserLauncher() = default;
+    // Starts the browser on the page. `on_closed` is called, on a thread of the platform's,
+    // when the browser ends by itself (the user closed its window).
+    virtual std::expected<std::unique_ptr<BrowserWindow>, std::string> open(const BrowserPage& page,
+                                                                            std::function<void()> on_closed) = 0;
+};
+
+// The browser named by BRIVEL_BROWSER (a program's path, or "none" for no browser), else
+// the first of Edge and Chromium that the machine has; none when there is no browser.
+std::optional<std::string> find_browser(Environment& environment);
+
+// Starts `program` for each window.
+std::shared_ptr<BrowserLauncher> make_browser_launcher(std::string program);
+
+// The browser's arguments after its program: an app-mode window on the page with a profile
+// of its own. Nothing in them loosens the browser's security.
+std::vector<std::string> app_mode_arguments(const BrowserPage& page, std::optional<WindowPosition> position);

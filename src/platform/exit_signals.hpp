@@ -1,0 +1,17 @@
+// The system's polite requests to end the program (Ctrl+C, a plain kill on Linux), turned
+// into a call the program can answer in its own time.
+#pragma once
+#include <expected>
+#include <functional>
+#include <memory>
+#include <string>
+
+class ExitSignalWatch {
+public:
+    virtual ~ExitSignalWatch() = default;  // the system's own handling comes back
+};
+
+// Calls `on_signal` on a thread of its own for each request. One watch at a time per process.
+// On Linux: SIGINT and SIGTERM. A Windows GUI program gets no such requests (it has no
+// console, and its tray's Quit ends it), so there the watch watches nothing.
+std::expected<std::unique_ptr<ExitSignalWatch>, std::string> watch_exit_signals(std::function<void()> on_signal);

@@ -1,0 +1,61 @@
+// A notification area held in memory: what the Linux program has instead of a tray, and
+// what tests drive. Each icon's state can be read, and the user's clicks and menu choices
+// played, from any thread.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/tray_icon.hpp"
+
+// One icon as the user would see it, kept after the icon is taken away.
+class MemoryTrayIcon {
+public:
+    MemoryTrayIcon(TrayIconSetup setup, TrayIconCallbacks callbacks);
+
+    std::optional<RgbaImage> icon() const;
+    std::string tooltip() const;
+    std::vector<TrayMenuEntry> menu() const;
+    bool menu_on_left_click() const;
+    bool present() const;            // false once the icon has been taken away
+    std::size_t menus_opened() const;  // how often an event opened the popup menu
+
+    // The user's doing: the event reaches the icon's callback and, where it opens the
+    // menu, the menu counts as opened. Nothing happens once the icon is gone.
+    void play(const TrayIconEvent& event);
+    // The user picks the line with this id; false when the menu has none (or the icon is gone).
+    bool choose(const std::string& id);
+
+private:
+    friend class MemoryTrayArea;
+    void set_tooltip(const std::string& text);
+    void set_menu(const std::vector<TrayMenuEntry>& menu);
+    void remove();
+
+    mutable std::mutex mutex_;
+    TrayIconSetup setup_;
+    TrayIconCallbacks callbacks_;
+    bool present_ = true;
+    std::size_t menus_opened_ = 0;
+};
+
+class MemoryTrayArea : public TrayArea {
+public:
+    std::expected<std::unique_ptr<TrayIcon>, std::string> add(TrayIconSetup setup,
+                                                              TrayIconCallbacks callbacks) override;
+
+    // Every icon ever added, in order, the removed ones included.
+    std::vector<std::shared_ptr<MemoryTrayIcon>> icons() const;
+    // While set, every add fails with this sentence.
+    void refuse_with(std::optional<std::string> sentence);
+
+private:
+    class Held;
+
+    mutable std::mutex mutex_;
+    std::vector<std::shared_ptr<MemoryTrayIcon>> icons_;
+    std::optional<std::string> refusal_;
+};

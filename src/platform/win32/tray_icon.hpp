@@ -1,0 +1,52 @@
+// The notification area of Windows: Shell_NotifyIconW, with a hidden window of the icon's
+// own to receive its clicks and the taskbar's restarts.
+#pragma once
+#include <windows.h>
+
+#include <memory>
+#include <mutex>
+
+#include "platform/tray_icon.hpp"
+#include "platform/win32/handle.hpp"
+#include "platform/win32/message_window.hpp"
+
+using OwnedIcon = Owned<&DestroyIcon>;
+
+// The notification area reports an icon's mouse messages with this message.
+inline constexpr UINT tray_callback_message = WM_APP + 1;
+
+// The event that a mouse message of the notification area stands for; none for the rest.
+std::optional<TrayIconEvent> tray_event_of(UINT mouse_message);
+
+class Win32TrayIcon : public TrayIcon {
+public:
+    static std::expected<std::unique_ptr<Win32TrayIcon>, std::string> add(TrayIconSetup setup,
+                                                                         TrayIconCallbacks callbacks);
+    ~Win32TrayIcon() override;
+
+    std::expected<void, std::string> set_tooltip(const std::string& text) override;
+    std::expected<void, std::string> set_menu(const std::vector<TrayMenuEntry>& menu) override;
+
+    // The window the notification area sends this icon's messages to.
+    HWND window() const { return window_->hwnd(); }
+
+private:
+    Win32TrayIcon(TrayIconSetup setup, TrayIconCallbacks callbacks, OwnedIcon icon);
+    std::optional<LRESULT> on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+    // Shell_NotifyIconW with the icon's present state; the caller holds mutex_.
+    bool notify(DWORD what) const;
+    void show_menu(HWND hwnd);
+
+    const UINT taskbar_created_;
+    const TrayIconCallbacks callbacks_;
+    const OwnedIcon icon_;
+    mutable std::mutex mutex_;
+    TrayIconSetup setup_;
+    std::unique_ptr<MessageWindow> window_;  // last: its messages need everything above
+};
+
+class Win32TrayArea : public TrayArea {
+public:
+    std::expected<std::unique_ptr<TrayIcon>, std::string> add(TrayIconSetup setup,
+                                                              TrayIconCallbacks callbacks) override;
+};

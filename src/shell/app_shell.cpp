@@ -1,0 +1,168 @@
+#include "shell/app_shell.hpp"
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <utility>
+
+#include "shell/end_process.hpp"
+
+namespace {
+// Blocking work rarely comes more than a few at a time.
+constexpr std::size_t task_workers = 4;
+constexpr std::size_t task_stack = std::size_t{2} << 20;
+
+bool valid_event_name(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '/' ||
+               c == ':' || c == '_';
+    });
+}
+
+struct NamedAction {
+    std::string_view name;
+    std::expected<void, std::string> (Window::*op)();
+};
+constexpr std::array<NamedAction, 5> window_actions{{
+    {"minimize", &Window::minimize},
+    {"toggleMaximize", &Window::toggle_maximize},
+    {"startDragging", &Window::start_dragging},
+    {"close", &Window::close},
+    {"hide", &Window::hide},
+}};
+}  // namespace
+
+AppShell::AppShell(AppDescription description, AppContext context, ShellMachine machine)
+    : description_(std::move(description)),
+      context_(std::move(context)),
+      start_(std::move(machine.start)),
+      tray_area_(std::move(machine.tray_area)),
+      start_page_bridge_(std::move(machine.start_page_bridge)),
+      exit_on_signals_(machine.exit_on_signals),
+      windows_(*this, loop_, std::move(machine.browser), machine.data_folder + "/browser",
+               description_.on_window_event) {}
+
+AppShell::~AppShell() = default;
+
+std::expected<AppShell::Built, std::string> AppShell::build(AppDescription description, AppContext context,
+                                                           ShellMachine machine) {
+    const InstanceKey key{context.identifier, machine.data_folder};
+    std::unique_ptr<AppShell> shell(new AppShell(std::move(description), std::move(context), std::move(machine)));
+    if (shell->description_.single_instance) {
+        auto* raw = shell.get();
+        auto claim = claim_single_instance(key, shell->start_, [raw](StartRequest later) {
+            raw->loop_.post([raw, later = std::move(later)] {
+                (*raw->description_.single_instance)(*raw, later.args, later.working_folder);
+            });
+        });
+        if (!claim) return std::unexpected(claim.error());
+        if (std::holds_alternative<HandedOver>(*claim)) return Built(HandedOver{});
+        shell->instance_ = std::move(std::get<std::unique_ptr<InstanceLock>>(*claim));
+    }
+    if (auto started = shell->start_parts(); !started) return std::unexpected(started.error());
+    return Built(std::move(shell));
+}
+
+std::expected<void, std::string> AppShell::start_parts() {
+    auto tasks = TaskPool::start(task_workers, task_stack);
+    if (!tasks) return std::unexpected(tasks.error());
+    tasks_ = std::move(*tasks);
+
+    if (!start_page_bridge_) return std::unexpected("The shell has no page host to start.");
+    BridgeHandlers handlers{
+        // Commands run on the loop, one at a time, in the order they came.
+        .invoke =
+            [this](std::string command, nlohmann::json args, std::string label, BridgeReply reply) {
+                auto request = std::make_shared<InvokeRequest>(InvokeRequest{
+                    command, std::move(args), std::move(label), InvokeResponder(command, std::move(reply))});
+                // A refused task drops the request, whose responder then answers for itself.
+                loop_.post([this, request] { dispatch(*request); });
+            },
+        .window_action = [this](std::string label, std::string action) { return window_action(label, action); },
+    };
+    auto bridge = start_page_bridge_(std::move(handlers));
+    if (!bridge) return std::unexpected(bridge.error());
+    bridge_ = std::move(*bridge);
+
+    if (exit_on_signals_) {
+        auto watch = watch_exit_signals([this] { request_exit(0); });
+        if (!watch) return std::unexpected(watch.error());
+        signals_ = std::move(*watch);
+    }
+    return {};
+}
+
+void AppShell::dispatch(InvokeRequest& request) {
+    // "plugin:" names are the shell's own; the program's handler never sees them.
+    const bool known = !request.command.starts_with("plugin:") && description_.invoke_handler &&
+                       description_.invoke_handler(*this, request);
+    if (!known && request.responder.pending())
+        std::move(request.responder).reject(command_not_found_sentence(request.command));
+}
+
+std::expected<void, std::string> AppShell::window_action(const std::string& label, const std::string& action) {
+    const auto window = get_window(label);
+    if (!window) return std::unexpected("There is no window \"" + label + "\".");
+    const auto found = std::ranges::find(window_actions, action, &NamedAction::name);
+    if (found == window_actions.end()) return std::unexpected("There is no window action \"" + action + "\".");
+    return ((*window).*(found->op))();
+}
+
+int AppShell::run(RunEventHook on_run_event) {
+    const auto start = [this] {
+        for (const auto& declaration : context_.windows)
+            windows_.create(declaration, bridge_->page_address(declaration.label));
+        if (!description_.setup) return;
+        if (auto set_up = description_.setup(*this); !set_up) {
+            std::cerr << context_.product_name << " could not start: " << set_up.error() << '\n';
+            // Through the exit events, so that what the program changed before failing is undone.
+            loop_.request_exit(1);
+        }
+    };
+    const int code = loop_.run(start, [&](RunEvent& event) {
+        if (on_run_event) on_run_event(*this, event);
+    });
+    clean_up();
+    return code;
+}
+
+void AppShell::run_to_end(RunEventHook on_run_event) { end_process(run(std::move(on_run_event))); }
+
+void AppShell::clean_up() {
+    signals_.reset();
+    bridge_->stop();
+    {
+        const std::lock_guard lock(trays_mutex_);
+        trays_.clear();  // takes the icons out of the notification area
+    }
+    windows_.close_all();
+    instance_.reset();
+}
+
+std::shared_ptr<Window> AppShell::get_window(std::string_view label) const { return windows_.get(label); }
+
+std::expected<std::shared_ptr<Tray>, std::string> AppShell::build_tray(TrayIconBuilder builder) {
+    const std::lock_guard lock(trays_mutex_);
+    if (std::ranges::any_of(trays_, [&](const auto& tray) { return tray->id() == builder.id; }))
+        return std::unexpected("There is a tray icon with the id \"" + builder.id + "\" already.");
+    auto tray = Tray::build(*this, loop_, *tray_area_, std::move(builder));
+    if (!tray) return std::unexpected(tray.error());
+    trays_.push_back(*tray);
+    return *tray;
+}
+
+std::shared_ptr<Tray> AppShell::tray_by_id(std::string_view id) const {
+    const std::lock_guard lock(trays_mutex_);
+    const auto found = std::ranges::find_if(trays_, [&](const auto& tray) { return tray->id() == id; });
+    return found == trays_.end() ? nullptr : *found;
+}
+
+std::expected<void, std::string> AppShell::emit(std::string_view event, std::string_view payload_json) {
+    if (!valid_event_name(event))
+        return std::unexpected("The event name \"" + std::string(event) +
+                               "\" may hold only letters, digits, \"-\", \"/\", \":\" and \"_\".");
+    bridge_->emit(event, payload_json);
+    return {};
+}
+
+void AppShell::request_exit(int code) { loop_.request_exit(code); }

@@ -1,0 +1,205 @@
+#include "shell/windows.hpp"
+
+#include <iostream>
+
+#include "shell/event_loop.hpp"
+
+namespace {
+constexpr const char* closed_sentence = "The window is closed.";
+}  // namespace
+
+Window::Window(WindowSet& set, const WindowDeclaration& declaration, BrowserPage page)
+    : set_(set), label_(declaration.label), page_(std::move(page)) {}
+
+AppShell& Window::app() const { return set_.app_; }
+
+std::expected<void, std::string> Window::unminimize() { return on_loop(&Window::unminimize_now); }
+std::expected<void, std::string> Window::show() { return on_loop(&Window::show_now); }
+std::expected<void, std::string> Window::set_focus() { return on_loop(&Window::focus_now); }
+std::expected<void, std::string> Window::hide() { return on_loop(&Window::hide_now); }
+std::expected<void, std::string> Window::minimize() { return on_loop(&Window::minimize_now); }
+std::expected<void, std::string> Window::toggle_maximize() { return on_loop(&Window::toggle_maximize_now); }
+std::expected<void, std::string> Window::start_dragging() { return on_loop(&Window::drag_now); }
+std::expected<void, std::string> Window::close() { return on_loop(&Window::close_now); }
+
+bool Window::is_visible() const {
+    const std::lock_guard lock(mutex_);
+    return state_.visible;
+}
+
+WindowState Window::state() const {
+    const std::lock_guard lock(mutex_);
+    return state_;
+}
+
+std::expected<void, std::string> Window::on_loop(Op op) {
+    if (set_.loop_.on_loop_thread()) return (this->*op)();
+    if (set_.loop_.post([self = shared_from_this(), op] { ((*self).*op)(); })) return {};
+    return std::unexpected("The program is ending.");
+}
+
+bool Window::destroyed() const {
+    const std::lock_guard lock(mutex_);
+    return destroyed_;
+}
+
+bool Window::browser_open() const { return browser_ && browser_->is_open(); }
+
+std::expected<void, std::string> Window::carry(WindowOp op, const std::function<void(WindowState&)>& change) {
+    if (destroyed()) return std::unexpected(closed_sentence);
+    if (browser_open()) {
+        if (auto done = browser_->apply(op); !done) return done;
+    }
+    const std::lock_guard lock(mutex_);
+    change(state_);
+    return {};
+}
+
+// The first show, and the first after the browser has gone, opens a browser on the page.
+std::expected<void, std::string> Window::show_now() {
+    if (!browser_open() && set_.launcher_) {
+        if (destroyed()) return std::unexpected(closed_sentence);
+        const unsigned generation = ++generation_;
+        EventLoop* loop = &set_.loop_;
+        // The browser ends before the loop does (the shell's clean-up), so the loop outlives this.
+        auto opened = set_.launcher_->open(page_, [loop, weak = weak_from_this(), generation] {
+            loop->post([weak, generation] {
+                if (auto window = weak.lock()) window->browser_ended(generation);
+            });
+        });
+        if (!opened) {
+            // Nobody else tells a user whose browser would not start.
+            std::cerr << opened.error() << '\n';
+            return std::unexpected(opened.error());
+        }
+        browser_ = std::move(*opened);
+        const std::lock_guard lock(mutex_);
+        state_ = WindowState{.visible = true, .focused = true};
+        return {};
+    }
+    return carry(WindowOp::show, [](WindowState& state) { state.visible = true; });
+}
+
+std::expected<void, std::string> Window::hide_now() {
+    return carry(WindowOp::hide, [](WindowState& state) {
+        state.visible = false;
+        state.focused = false;
+    });
+}
+
+std::expected<void, std::string> Window::unminimize_now() {
+    return carry(WindowOp::unminimize, [](WindowState& state) { state.minimized = false; });
+}
+
+std::expected<void, std::string> Window::minimize_now() {
+    return carry(WindowOp::minimize, [](WindowState& state) {
+        state.minimized = true;
+        state.focused = false;
+    });
+}
+
+std::expected<void, std::string> Window::toggle_maximize_now() {
+    return carry(WindowOp::toggle_maximize, [](WindowState& state) { state.maximized = !state.maximized; });
+}
+
+std::expected<void, std::string> Window::focus_now() {
+    return carry(WindowOp::focus, [](WindowState& state) { state.focused = true; });
+}
+
+std::expected<void, std::string> Window::drag_now() {
+    return carry(WindowOp::start_dragging, [](WindowState&) {});
+}
+
+std::expected<void, std::string> Window::close_now() {
+    if (destroyed()) return std::unexpected(closed_sentence);
+    set_.request_close(*this, false);
+    return {};
+}
+
+// The user closed the browser's window: that is the window's close request. Only the
+// browser of the present generation speaks for the window.
+void Window::browser_ended(unsigned generation) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (destroyed_ || generation != generation_) return;
+    }
+    set_.request_close(*this, true);
+}
+
+WindowSet::WindowSet(AppShell& app, EventLoop& loop, std::shared_ptr<BrowserLauncher> launcher,
+                     std::string profile_root, EventHook hook)
+    : app_(app), loop_(loop), launcher_(std::move(launcher)), profile_root_(std::move(profile_root)), hook_(std::move(hook)) {}
+
+WindowSet::~WindowSet() { close_all(); }
+
+void WindowSet::create(const WindowDeclaration& declaration, const std::string& page_address) {
+    BrowserPage page{
+        .url = page_address,
+        .profile_folder = profile_root_ + "/" + declaration.label,
+        .width = declaration.width,
+        .height = declaration.height,
+        .centered = declaration.centered,
+    };
+    auto window = std::make_shared<Window>(*this, declaration, std::move(page));
+    {
+        const std::lock_guard lock(mutex_);
+        windows_.insert_or_assign(declaration.label, window);
+    }
+    if (declaration.visible) window->show();
+}
+
+std::shared_ptr<Window> WindowSet::get(std::string_view label) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = windows_.find(label);
+    return found == windows_.end() ? nullptr : found->second;
+}
+
+void WindowSet::close_all() {
+    std::map<std::string, std::shared_ptr<Window>, std::less<>> windows;
+    {
+        const std::lock_guard lock(mutex_);
+        windows.swap(windows_);
+    }
+    for (auto& [label, window] : windows) {
+        {
+            const std::lock_guard lock(window->mutex_);
+            window->destroyed_ = true;
+            window->state_ = {};
+        }
+        window->browser_.reset();
+    }
+}
+
+void WindowSet::request_close(Window& window, bool browser_gone) {
+    WindowEvent event(WindowEventKind::close_requested);
+    if (hook_) hook_(window, event);
+    if (!event.close_prevented()) {
+        destroy(window);
+        return;
+    }
+    // Kept, but its browser is gone: the window is hidden until it is shown again.
+    if (browser_gone && !window.browser_open()) {
+        const std::lock_guard lock(window.mutex_);
+        window.state_ = {};
+    }
+}
+
+void WindowSet::destroy(Window& window) {
+    const auto keep = window.shared_from_this();
+    bool last = false;
+    {
+        const std::lock_guard lock(mutex_);
+        windows_.erase(window.label_);
+        last = windows_.empty();
+    }
+    {
+        const std::lock_guard lock(window.mutex_);
+        window.destroyed_ = true;
+        window.state_ = {};
+    }
+    window.browser_.reset();
+    WindowEvent event(WindowEventKind::destroyed);
+    if (hook_) hook_(window, event);
+    // The shell's own request: the run-event hook may keep the program running without windows.
+    if (last) loop_.request_exit(std::nullopt);
+}

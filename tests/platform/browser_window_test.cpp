@@ -1,0 +1,149 @@
+// Browser windows: the browser that is chosen, what it is told, and on Linux the process
+// it runs as.
+#include "platform/browser_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "platform/eventually.hpp"
+#include "platform/scratch_folder.hpp"
+
+namespace {
+class MapEnvironment : public Environment {
+public:
+    explicit MapEnvironment(std::map<std::string, std::string> variables) : variables_(std::move(variables)) {}
+    std::optional<std::string> env(const std::string& name) override {
+        const auto found = variables_.find(name);
+        if (found == variables_.end() || found->second.empty()) return std::nullopt;
+        return found->second;
+    }
+    std::optional<std::string> temp_dir() override { return std::nullopt; }
+
+private:
+    std::map<std::string, std::string> variables_;
+};
+
+const BrowserPage page{
+    .url = "http://127.0.0.1:4000/?label=main",
+    .profile_folder = "/data/browser/main",
+    .width = 1240,
+    .height = 820,
+    .centered = true,
+};
+}  // namespace
+
+TEST(BrowserArguments, AnAppWindowOnThePageWithAProfileOfItsOwn) {
+    const std::vector<std::string> plain = {
+        "--app=http://127.0.0.1:4000/?label=main", "--user-data-dir=/data/browser/main", "--no-first-run",
+        "--no-default-browser-check", "--window-size=1240,820",
+    };
+    EXPECT_EQ(app_mode_arguments(page, std::nullopt), plain);
+    auto placed = plain;
+    placed.push_back("--window-position=340,130");
+    EXPECT_EQ(app_mode_arguments(page, WindowPosition{340, 130}), placed);
+}
+
+TEST(FindBrowser, TheVariableDecidesWhenItIsSet) {
+    MapEnvironment none({{"BRIVEL_BROWSER", "none"}, {"PATH", "/usr/bin"}});
+    EXPECT_EQ(find_browser(none), std::nullopt);
+    MapEnvironment chosen({{"BRIVEL_BROWSER", "/opt/browser/run"}, {"PATH", "/usr/bin"}});
+    EXPECT_EQ(find_browser(chosen), "/opt/browser/run");
+}
+
+#ifndef _WIN32
+namespace {
+void make_program(const std::filesystem::path& path, const std::string& script) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << script;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+}  // namespace
+
+TEST(FindBrowser, EdgeBeforeChromiumAlongThePath) {
+    ScratchFolder folder("find-browser");
+    const auto first = folder.path() / "first", second = folder.path() / "second";
+    make_program(first / "chromium", "#!/bin/sh\n");
+    make_program(second / "microsoft-edge", "#!/bin/sh\n");
+    std::ofstream(first / "microsoft-edge-stable") << "not a program";
+
+    struct Case {
+        const char* what;
+        std::string path;
+        std::optional<std::string> found;
+    };
+    const Case cases[] = {
+        {"edge later on the path", first.string() + ":" + second.string(), (second / "microsoft-edge").string()},
+        {"chromium only", "::" + first.string(), (first / "chromium").string()},
+        {"nothing", (folder.path() / "empty").string(), std::nullopt},
+        {"no path", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapEnvironment environment({{"PATH", c.path}});
+        EXPECT_EQ(find_browser(environment), c.found);
+    }
+}
+
+namespace {
+// A stand-in browser: writes its arguments where the test reads them, then waits (or
+// leaves at once, like a user closing its window).
+struct PosixBrowserTest : testing::Test {
+    ScratchFolder folder{"browser"};
+    std::filesystem::path arguments = folder.path() / "arguments";
+    std::atomic<int> closed = 0;
+
+    std::shared_ptr<BrowserLauncher> browser(const std::string& then) {
+        const auto program = folder.path() / "browser";
+        make_program(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + arguments.string() + ".part'\nmv '" +
+                                  arguments.string() + ".part' '" + arguments.string() + "'\n" + then + "\n");
+        return make_browser_launcher(program.string());
+    }
+    std::unique_ptr<BrowserWindow> open(BrowserLauncher& launcher) {
+        auto window = launcher.open(page, [this] { ++closed; });
+        EXPECT_TRUE(window) << window.error();
+        return window ? std::move(*window) : nullptr;
+    }
+    std::vector<std::string> arguments_given() {
+        std::ifstream file(arguments);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        return lines;
+    }
+};
+}  // namespace
+
+TEST_F(PosixBrowserTest, StartsTheBrowserInAppModeAndEndsItToHideTheWindow) {
+    auto launcher = browser("exec sleep 60");
+    auto window = open(*launcher);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(arguments); }));
+    EXPECT_EQ(arguments_given(), app_mode_arguments(page, std::nullopt));
+    EXPECT_TRUE(window->is_open());
+
+    EXPECT_TRUE(window->apply(WindowOp::focus));
+    EXPECT_TRUE(window->is_open());
+    ASSERT_TRUE(window->apply(WindowOp::hide));
+    EXPECT_FALSE(window->is_open());
+    window.reset();
+    EXPECT_EQ(closed, 0) << "ending the browser is no close by the user";
+}
+
+TEST_F(PosixBrowserTest, ABrowserThatEndsByItselfIsAClosedWindow) {
+    auto launcher = browser("exit 0");
+    auto window = open(*launcher);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(eventually([&] { return closed == 1; }));
+    EXPECT_FALSE(window->is_open());
+}
+
+TEST_F(PosixBrowserTest, ABrowserThatIsNotThereIsASentence) {
+    auto launcher = make_browser_launcher((folder.path() / "missing").string());
+    auto window = launcher->open(page, [] {});
+    ASSERT_FALSE(window);
+    EXPECT_NE(window.error().find("could not be started"), std::string::npos) << window.error();
+}
+#endif

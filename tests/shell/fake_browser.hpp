@@ -1,0 +1,87 @@
+// A browser in memory: what it was asked to open and do, and a user who closes its window.
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/browser_window.hpp"
+
+struct FakeBrowsers {
+    struct Opened {
+        BrowserPage page;
+        bool open = true;
+        std::function<void()> on_closed;
+    };
+
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Opened>> windows;  // every window opened, in order
+    std::vector<WindowOp> ops;                     // done to any of them, in order
+    std::optional<std::string> refusal;            // while set, nothing opens
+    bool ends_on_hide = false;                     // as Linux's browsers, which hide by ending
+
+    std::size_t opened_count() {
+        const std::lock_guard lock(mutex);
+        return windows.size();
+    }
+    std::vector<WindowOp> ops_seen() {
+        const std::lock_guard lock(mutex);
+        return ops;
+    }
+    bool latest_open() {
+        const std::lock_guard lock(mutex);
+        return !windows.empty() && windows.back()->open;
+    }
+    // The user closes the browser window `index`; the callback comes on the caller's
+    // thread, as it would on a platform's.
+    void user_closes(std::size_t index) {
+        std::function<void()> closed;
+        {
+            const std::lock_guard lock(mutex);
+            windows.at(index)->open = false;
+            closed = windows.at(index)->on_closed;
+        }
+        if (closed) closed();
+    }
+};
+
+class FakeBrowserWindow : public BrowserWindow {
+public:
+    FakeBrowserWindow(std::shared_ptr<FakeBrowsers> browsers, std::shared_ptr<FakeBrowsers::Opened> window)
+        : browsers_(std::move(browsers)), window_(std::move(window)) {}
+    ~FakeBrowserWindow() override {
+        const std::lock_guard lock(browsers_->mutex);
+        window_->open = false;
+    }
+    bool is_open() override {
+        const std::lock_guard lock(browsers_->mutex);
+        return window_->open;
+    }
+    std::expected<void, std::string> apply(WindowOp op) override {
+        const std::lock_guard lock(browsers_->mutex);
+        browsers_->ops.push_back(op);
+        if (op == WindowOp::hide && browsers_->ends_on_hide) window_->open = false;
+        return {};
+    }
+
+private:
+    std::shared_ptr<FakeBrowsers> browsers_;
+    std::shared_ptr<FakeBrowsers::Opened> window_;
+};
+
+class FakeBrowserLauncher : public BrowserLauncher {
+public:
+    explicit FakeBrowserLauncher(std::shared_ptr<FakeBrowsers> browsers) : browsers_(std::move(browsers)) {}
+    std::expected<std::unique_ptr<BrowserWindow>, std::string> open(const BrowserPage& page,
+                                                                    std::function<void()> on_closed) override {
+        const std::lock_guard lock(browsers_->mutex);
+        if (browsers_->refusal) return std::unexpected(*browsers_->refusal);
+        auto window = std::make_shared<FakeBrowsers::Opened>(FakeBrowsers::Opened{page, true, std::move(on_closed)});
+        browsers_->windows.push_back(window);
+        return std::make_unique<FakeBrowserWindow>(browsers_, window);
+    }
+
+private:
+    std::shared_ptr<FakeBrowsers> browsers_;
+};
