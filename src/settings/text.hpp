@@ -12,19 +12,7 @@
 #include <string>
 #include <string_view>
 
-// One step of reading UTF-8 at `pos` (which must be below text.size()): the scalar value
-// there and the bytes it takes, or, for invalid bytes, U+FFFD with valid false and the
-// length (1 to 3) of the maximal ill-formed subpart.
-struct Utf8Step {
-    char32_t scalar;
-    uint8_t length;
-    bool valid;
-};
-Utf8Step read_utf8(std::string_view text, std::size_t pos);
-
-// Appends the UTF-8 form of a scalar value; anything that is not one (a surrogate,
-// above U+10FFFF) is written as U+FFFD.
-void append_utf8(std::string& out, char32_t scalar);
+#include "platform/utf8.hpp"
 
 // Strict UTF-8: no overlong forms, no surrogates (U+D800..U+DFFF), nothing above
 // U+10FFFF, no sequence cut short. The empty text is valid.
