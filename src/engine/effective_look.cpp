@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/in_game.hpp"
 #include "settings/zoom.hpp"
 
 namespace {
@@ -24,13 +25,6 @@ Choice choose_look(const Config& config, const LiveState& live, const std::strin
             if (game.exe == *live.foreground) return {game.look, GameSource{game.exe, game.name}};
     }
     return {config.default_look, DefaultSource{}};
-}
-
-bool in_game(const Config& config, const LiveState& live, const std::string& own_exe) {
-    if (!live.foreground) return live.fullscreen;
-    if (*live.foreground == own_exe) return false;
-    return live.fullscreen || std::any_of(config.games.begin(), config.games.end(),
-                                          [&](const GameLook& g) { return g.exe == *live.foreground; });
 }
 
 std::optional<BoostLook> boost_in_effect(const Config& config, const LiveState& live, bool game) {
@@ -68,7 +62,7 @@ std::optional<Active> apply_effective_look(CoreShared& shared) {
     return shared.live.with([&](LiveState& live) -> std::optional<Active> {
         const Choice choice = choose_look(config, live, shared.own_exe);
         const Look look = clamp_look(choice.look);
-        const bool game = in_game(config, live, shared.own_exe);
+        const bool game = in_game(config, live.foreground, live.fullscreen, shared.own_exe);
         const std::optional<BoostLook> boost = boost_in_effect(config, live, game);
         const bool use_gamma = boost_uses_gamma(config.dark_boost.method, live);
         const float factor = zoom_factor(config, live, game);

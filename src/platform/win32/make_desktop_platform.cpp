@@ -1,0 +1,16 @@
+#include "platform/desktop_platform.hpp"
+#include "platform/win32/foreground_probe.hpp"
+#include "platform/win32/keyboard_state.hpp"
+#include "platform/win32/overlay_window.hpp"
+#include "platform/win32/process_list.hpp"
+#include "platform/win32/raw_input.hpp"
+
+DesktopPlatform make_desktop_platform() {
+    return DesktopPlatform{
+        .foreground = std::make_shared<Win32ForegroundProbe>(),
+        .processes = std::make_shared<Win32ProcessList>(),
+        .keyboard = std::make_shared<Win32KeyboardState>(),
+        .raw_input = std::make_shared<Win32RawInput>(),
+        .overlay = std::make_shared<Win32OverlayWindow>(),
+    };
+}
