@@ -7,7 +7,7 @@ export BRIVEL_WINEPREFIX := $(abspath $(BUILD)/win32/wineprefix)
 export ASAN_OPTIONS := detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 
-.PHONY: all run test deps ui ui-test linux linux-test asan asan-test win32 win32-test bench clean
+.PHONY: all run test deps ui ui-test linux linux-test e2e-test asan asan-test win32 win32-test bench clean
 
 all: linux
 
@@ -57,11 +57,18 @@ bench: $(BUILD)/bench/CMakeCache.txt
 	cmake --build $(BUILD)/bench -j $(JOBS)
 	@for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-test: ui-test linux-test asan-test win32-test
+# The real program on the simulated machine, driven over its page host as the page drives it.
+e2e-test: linux
+	BRIVEL_EXE=$(abspath $(BUILD)/linux/brivel-hueloft) node --test tests/e2e/
 
-run: ui linux win32
-	@echo "Brivel Hueloft is built ($(BUILD)/linux and $(BUILD)/win32/brivel-hueloft.exe)," \
-	      "but the program itself does not run yet: it has no start-up to run."
+test: ui-test linux-test e2e-test asan-test win32-test
+
+# The program on the simulated machine: it prints its page host's address and opens a
+# Chromium window on it when one is installed (BRIVEL_BROWSER=none opens none). Ctrl+C ends
+# it the way the tray's Quit does. The page is built first, so the core embeds it.
+run: ui
+	$(MAKE) linux
+	$(BUILD)/linux/brivel-hueloft
 
 clean:
 	rm -rf $(BUILD)

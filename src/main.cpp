@@ -1,2 +1,5 @@
-// Program entry only: start-up lives in app/ once it exists.
-int main() { return 0; }
+// Program entry only: the application lives in app/, its commands in ipc/.
+#include "app/run_app.hpp"
+#include "ipc/dispatch.hpp"
+
+int main() { run_app(dispatch_command); }

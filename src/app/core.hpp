@@ -9,6 +9,7 @@
 #include "engine/core_shared.hpp"
 #include "engine/engine_status.hpp"
 #include "engine/guarded.hpp"
+#include "switcher/crosshair_overlay.hpp"
 #include "system/display_trial.hpp"
 
 class PhoneServer;
@@ -27,5 +28,7 @@ struct Core {
     std::shared_ptr<TrialSlot> trial_slot = std::make_shared<TrialSlot>();
     // Trial tokens are drawn by adding one first, so the first trial's token is 2.
     Guarded<uint64_t> trial_counter{1};
-    Guarded<std::shared_ptr<PhoneServer>> phone_server;
+    Guarded<std::shared_ptr<PhoneServer>> phone_server{};
+    // The process's one crosshair overlay window, which every update goes through.
+    std::shared_ptr<CrosshairOverlay> crosshair;
 };

@@ -23,11 +23,11 @@ void InvokeResponder::give_up() {
     if (pending()) answer(std::unexpected("Command " + command_ + " was not answered"));
 }
 
-void InvokeResponder::resolve(nlohmann::json value) && { answer(std::move(value)); }
+void InvokeResponder::resolve(nlohmann::ordered_json value) && { answer(std::move(value)); }
 
 void InvokeResponder::reject(std::string sentence) && { answer(std::unexpected(std::move(sentence))); }
 
-void InvokeResponder::answer(std::expected<nlohmann::json, std::string> result) {
+void InvokeResponder::answer(std::expected<nlohmann::ordered_json, std::string> result) {
     auto reply = std::exchange(reply_, nullptr);
     if (reply) reply(std::move(result));
 }

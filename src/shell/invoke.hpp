@@ -18,13 +18,13 @@ public:
     InvokeResponder& operator=(const InvokeResponder&) = delete;
     ~InvokeResponder();
 
-    void resolve(nlohmann::json value) &&;
+    void resolve(nlohmann::ordered_json value) &&;
     void reject(std::string sentence) &&;
     // False once answered, or moved from.
     bool pending() const { return static_cast<bool>(reply_); }
 
 private:
-    void answer(std::expected<nlohmann::json, std::string> result);
+    void answer(std::expected<nlohmann::ordered_json, std::string> result);
     void give_up();
 
     std::string command_;

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 // Answers one command: the success value, or the error sentence. Once, from any thread.
-using BridgeReply = std::function<void(std::expected<nlohmann::json, std::string>)>;
+using BridgeReply = std::function<void(std::expected<nlohmann::ordered_json, std::string>)>;
 
 struct BridgeHandlers {
     // A page's command with its argument object and the label of the page's window.

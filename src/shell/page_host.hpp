@@ -24,7 +24,7 @@
 #include "shell/invoke_key.hpp"
 #include "shell/page_files.hpp"
 
-using InvokeReply = std::function<void(std::expected<nlohmann::json, std::string>)>;
+using InvokeReply = std::function<void(std::expected<nlohmann::ordered_json, std::string>)>;
 
 // Both must be set.
 struct PageHostHandlers {

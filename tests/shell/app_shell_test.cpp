@@ -56,7 +56,7 @@ TEST_F(AppShellTest, CommandsRunOnTheLoopOneAtATimeInTheOrderTheyCame) {
         return true;
     };
     run();
-    std::vector<std::future<std::expected<nlohmann::json, std::string>>> answers;
+    std::vector<std::future<std::expected<nlohmann::ordered_json, std::string>>> answers;
     for (int n = 0; n < 50; ++n) answers.push_back(pages->send("set_enabled", {{"n", n}}));
     for (int n = 0; n < 50; ++n) {
         ASSERT_EQ(answers[n].wait_for(std::chrono::seconds(10)), std::future_status::ready);

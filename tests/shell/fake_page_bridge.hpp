@@ -18,18 +18,18 @@ struct FakePages {
     bool stopped = false;
 
     // A command as a page sends it, waited for until it is answered.
-    std::expected<nlohmann::json, std::string> call(const std::string& command, nlohmann::json args = nlohmann::json::object()) {
+    std::expected<nlohmann::ordered_json, std::string> call(const std::string& command, nlohmann::json args = nlohmann::json::object()) {
         auto answer = send(command, std::move(args));
         if (answer.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
             return std::unexpected("no answer in time");
         return answer.get();
     }
     // A command sent without waiting for its answer.
-    std::future<std::expected<nlohmann::json, std::string>> send(const std::string& command, nlohmann::json args) {
-        auto promise = std::make_shared<std::promise<std::expected<nlohmann::json, std::string>>>();
+    std::future<std::expected<nlohmann::ordered_json, std::string>> send(const std::string& command, nlohmann::json args) {
+        auto promise = std::make_shared<std::promise<std::expected<nlohmann::ordered_json, std::string>>>();
         auto answer = promise->get_future();
         handlers.invoke(command, std::move(args), "main",
-                        [promise](std::expected<nlohmann::json, std::string> result) { promise->set_value(std::move(result)); });
+                        [promise](std::expected<nlohmann::ordered_json, std::string> result) { promise->set_value(std::move(result)); });
         return answer;
     }
     std::vector<std::pair<std::string, std::string>> events() {

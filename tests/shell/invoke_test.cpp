@@ -5,9 +5,9 @@
 
 namespace {
 struct Answers {
-    std::vector<std::expected<nlohmann::json, std::string>> got;
+    std::vector<std::expected<nlohmann::ordered_json, std::string>> got;
     BridgeReply reply() {
-        return [this](std::expected<nlohmann::json, std::string> answer) { got.push_back(std::move(answer)); };
+        return [this](std::expected<nlohmann::ordered_json, std::string> answer) { got.push_back(std::move(answer)); };
     }
 };
 }  // namespace

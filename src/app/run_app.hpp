@@ -1,0 +1,15 @@
+// The program's one entry into the desktop shell.
+#pragma once
+#include "platform/desktop_platform.hpp"
+#include "platform/platform.hpp"
+#include "shell/app_shell.hpp"
+
+// What the program tells the shell: one instance at a time (a later start brings the
+// running one's window forward), start-up on `platform` and `desktop`, the main window's close handling,
+// and `invoke_handler` for the page's commands.
+AppDescription app_description(Platform platform, DesktopPlatform desktop, InvokeHandler invoke_handler);
+
+// Builds the application on this machine and runs the shell's loop on this thread until an
+// exit request ends the process with its code. A later start hands over and ends with 0;
+// an application context that cannot be built ends it with 101.
+[[noreturn]] void run_app(InvokeHandler invoke_handler);

@@ -1,0 +1,104 @@
+#include "app/setup.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/core.hpp"
+#include "app/main_window.hpp"
+#include "app/shell_events.hpp"
+#include "app/tray.hpp"
+#include "engine/color_thread.hpp"
+#include "engine/effective_look.hpp"
+#include "platform/spawn_thread.hpp"
+#include "settings/concat.hpp"
+#include "settings/data_folder.hpp"
+#include "settings/log.hpp"
+#include "switcher/exe_name.hpp"
+#include "switcher/foreground_watcher.hpp"
+#include "switcher/hotkey_loop.hpp"
+#include "switcher/raw_input_reader.hpp"
+#include "system/own_exe_name.hpp"
+
+namespace {
+// The platform's default for new threads, said out loud: mingw's own default is 1 MiB.
+constexpr std::size_t worker_stack = std::size_t{2} << 20;
+
+struct ColorThreadLink {
+    std::shared_ptr<SharedEngineStatus> status;
+    ColorSender sender;
+};
+
+std::expected<ColorThreadLink, std::string> start_color_thread(const Platform& platform) {
+    ColorChannel channel = make_color_channel();
+    auto status = std::make_shared<SharedEngineStatus>();
+    // A thread body must be copyable; the receiver is not, so the body shares it.
+    auto receiver = std::make_shared<ColorReceiver>(std::move(channel.receiver));
+    auto started = spawn_thread("color", worker_stack, [platform, receiver, status] {
+        color_thread_main(platform, std::move(*receiver), status);
+    });
+    if (!started) return std::unexpected(concat("spawn color thread: ", started.error()));
+    return ColorThreadLink{std::move(status), std::move(channel.sender)};
+}
+
+std::shared_ptr<SettingsFile> settings_file_of(const Platform& platform) {
+    const auto folder = app_data_dir(*platform.environment);
+    if (!folder) return nullptr;
+    return std::make_shared<SettingsFile>(platform.files, join_path(*folder, "config.json"));
+}
+
+// The threads that follow the desktop: the program in front, and the hotkeys.
+std::expected<void, std::string> start_desktop_threads(AppShell& app, const Core& core, const Platform& platform,
+                                                       const DesktopPlatform& desktop) {
+    auto events = std::make_shared<ShellEvents>(app);
+    auto watching = start_foreground_watcher(
+        ForegroundWatcher{core.shared, desktop.foreground, desktop.processes, events, core.crosshair}, platform.clock);
+    if (!watching) return std::unexpected(concat("spawn foreground thread: ", watching.error()));
+    start_raw_input_thread(desktop.raw_input);
+    auto keys = start_keys_thread(
+        HotkeyLoopParts{
+            .shared = core.shared,
+            .keyboard = desktop.keyboard,
+            .events = events,
+            .overlay = core.crosshair,
+            .actions = KeyActions{[&app](bool enabled) { update_tray_pause(app, enabled); },
+                                  [&app] { toggle_main_window(app); }},
+        },
+        platform.clock);
+    if (!keys) return std::unexpected(concat("spawn keys thread: ", keys.error()));
+    return {};
+}
+
+// Only the very word counts: "--TRAY", "--tray=1" or "-tray" show the window.
+bool started_for_tray(const std::vector<std::string>& args) { return std::ranges::find(args, "--tray") != args.end(); }
+}  // namespace
+
+std::expected<void, std::string> setup_app(AppShell& app, const Platform& platform, const DesktopPlatform& desktop) {
+    write_log_line(concat("start v", app.version()));
+
+    auto color = start_color_thread(platform);
+    if (!color) return std::unexpected(color.error());
+    auto sink = std::make_shared<ColorSink>(std::move(color->sender));
+    auto engine = std::make_shared<EngineLink>(EngineLink{std::move(color->status), sink});
+
+    auto settings_file = settings_file_of(platform);
+    Config config = settings_file ? settings_file->load_config() : default_config();
+
+    // Braces, not make_shared: the locks inside cannot move, so they are made in place.
+    std::shared_ptr<CoreShared> shared(new CoreShared{normalize_exe_name(own_exe_name()), std::move(settings_file), sink,
+                                                      Guarded(SettingsRecord{std::move(config)}), Guarded(LiveState{})});
+    // No page listens yet: the front end reads the state when it loads.
+    (void)apply_effective_look(*shared);
+
+    std::shared_ptr<Core> core(new Core{.shared = shared,
+                                        .engine = std::move(engine),
+                                        .crosshair = std::make_shared<CrosshairOverlay>(desktop.overlay)});
+    app.state().manage(core);
+
+    if (auto tray = build_app_tray(app, shared->settings_copy().enabled); !tray) return tray;
+    // A thread that cannot be started ends the program like a tray that cannot be built:
+    // through the exit, which puts back the look already on screen.
+    if (auto threads = start_desktop_threads(app, *core, platform, desktop); !threads) return threads;
+
+    if (!started_for_tray(app.args())) show_main_window(app);
+    return {};
+}

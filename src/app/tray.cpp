@@ -1,0 +1,64 @@
+#include "app/tray.hpp"
+
+#include "app/core.hpp"
+#include "app/main_window.hpp"
+#include "app/shell_events.hpp"
+#include "engine/settings_change.hpp"
+
+namespace {
+constexpr std::string_view tray_id = "main";
+
+std::string pause_text(bool enabled) { return enabled ? "Pause colors" : "Resume colors"; }
+
+// Colours on or off, saved and shown, then announced: the front end did not ask for it.
+void toggle_colors(AppShell& app) {
+    const auto core = app.state().try_get<Core>();
+    if (!core) return;
+    CoreShared& shared = *core->shared;
+    // Read and flipped under one hold of the lock, so that a change made meanwhile by
+    // another thread (a hotkey, the phone) is not undone.
+    const auto changed = change_settings(shared, [](Config& config) { config.enabled = !config.enabled; });
+    update_tray_pause(app, changed->enabled);
+    ShellEvents events(app);
+    // The front end hears what is on screen after every toggle, changed or not.
+    if (const auto active = shared.live.with([](const LiveState& live) { return live.last_active; }))
+        emit_active(events, *active);
+    emit_config_changed(events, shared.settings_copy());
+}
+}  // namespace
+
+std::expected<void, std::string> build_app_tray(AppShell& app, bool enabled) {
+    const std::string& product = app.context().product_name;
+    auto pause = std::make_shared<MenuItem>("pause", pause_text(enabled));
+    app.state().manage(std::make_shared<TrayPauseItem>(TrayPauseItem{pause}));
+    auto built = app.build_tray(TrayIconBuilder{
+        .id = std::string(tray_id),
+        .icon = app.context().default_window_icon,
+        .tooltip = product,
+        .menu = {std::make_shared<MenuItem>("open", "Open " + product), pause, MenuSeparator{},
+                 std::make_shared<MenuItem>("quit", "Quit")},
+        .show_menu_on_left_click = false,
+        .on_menu_event = on_tray_menu,
+        .on_tray_icon_event = on_tray_icon,
+    });
+    if (!built) return std::unexpected(built.error());
+    return {};
+}
+
+void on_tray_menu(AppShell& app, const TrayMenuEvent& event) {
+    if (event.id == "open") show_main_window(app);
+    else if (event.id == "pause") toggle_colors(app);
+    else if (event.id == "quit") app.request_exit(0);
+}
+
+void on_tray_icon(AppShell& app, const TrayIconEvent& event) {
+    if (event == TrayIconEvent(TrayClick{MouseButton::left, ButtonState::up})) show_main_window(app);
+}
+
+void update_tray_pause(AppShell& app, bool enabled) {
+    if (const auto pause = app.state().try_get<TrayPauseItem>()) (void)pause->item->set_text(pause_text(enabled));
+    if (const auto tray = app.tray_by_id(tray_id)) {
+        const std::string& product = app.context().product_name;
+        (void)tray->set_tooltip(enabled ? product : product + " (paused)");
+    }
+}

@@ -1,0 +1,59 @@
+#include "ipc/dispatch.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "ipc/feature_commands.hpp"
+#include "ipc/frame.hpp"
+#include "ipc/game_commands.hpp"
+#include "ipc/info_commands.hpp"
+#include "ipc/look_code_commands.hpp"
+#include "ipc/preview_commands.hpp"
+#include "ipc/saved_commands.hpp"
+#include "ipc/settings_commands.hpp"
+#include "ipc/window_commands.hpp"
+
+namespace {
+
+// Arguments are decoded in the order given here.
+const std::vector<Command>& command_table() {
+    static const std::vector<Command> table{
+        app_command("app_info", {}, app_info),
+        core_command("state_get", {}, state_get),
+        core_command("engine_status", {}, engine_status),
+        core_command("set_enabled", {"on"}, set_enabled),
+        core_command("set_auto_switch", {"on"}, set_auto_switch),
+        core_command("set_default_look", {"look"}, set_default_look),
+        core_command("set_hotkeys", {"hotkeys"}, set_hotkeys),
+        core_command("set_ui", {"ui"}, set_ui),
+        core_command("tray_hint_done", {}, tray_hint_done),
+        app_command("gamma_range_get", {}, gamma_range_get),
+        core_command("preview_look", {"look"}, preview_look),
+        core_command("set_compare", {"on"}, set_compare),
+        app_command("hide_window", {}, hide_window),
+        app_command("app_quit", {}, app_quit),
+        core_command("game_upsert", {"exe", "name", "look", "previousExe"}, game_upsert),
+        core_command("game_remove", {"exe"}, game_remove),
+        core_command("saved_add", {"name", "look"}, saved_add),
+        core_command("saved_remove", {"name"}, saved_remove),
+        core_command("set_dark_boost", {"boost"}, set_dark_boost),
+        core_command("set_zoom", {"zoom"}, set_zoom),
+        core_command("set_crosshair", {"crosshair"}, set_crosshair),
+        app_command("share_encode", {"name", "look"}, share_encode_answer),
+        app_command("share_decode", {"code"}, share_decode_answer),
+    };
+    return table;
+}
+
+}  // namespace
+
+bool dispatch_command(AppShell& app, InvokeRequest& call) {
+    const auto& table = command_table();
+    // Whole names, byte for byte: no prefix, case folding or trimming.
+    const auto command = std::ranges::find(table, std::string_view(call.command), &Command::name);
+    if (command == table.end()) return false;
+    Answer answer = command->run(app, call);
+    if (answer) std::move(call.responder).resolve(std::move(*answer));
+    else std::move(call.responder).reject(std::move(answer.error()));
+    return true;
+}

@@ -1,0 +1,40 @@
+// The frame every command runs in: find `Core` when the command needs it, decode the named
+// arguments in order, run the body, answer once. Whatever fails before the body answers
+// for itself and leaves everything as it was.
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "app/core.hpp"
+#include "ipc/answer.hpp"
+#include "ipc/command_args.hpp"
+#include "shell/app_shell.hpp"
+
+struct Command {
+    std::string_view name;
+    std::function<Answer(AppShell&, const InvokeRequest&)> run;
+};
+
+// A command whose body needs the shared state: before `Core` is registered it answers the
+// missing-state sentence, and decodes nothing.
+template <class... Args>
+Command core_command(std::string_view name, std::array<std::string_view, sizeof...(Args)> keys,
+                     Answer (*body)(AppShell&, Core&, Args...)) {
+    return {name, [keys, body](AppShell& app, const InvokeRequest& call) -> Answer {
+                // Held for the whole call.
+                const auto core = app.state().require<Core>("core", call.command);
+                if (!core) return std::unexpected(core.error());
+                return with_args<Args...>(call, keys, [&](Args... args) { return body(app, **core, std::move(args)...); });
+            }};
+}
+
+// A command that works without the shared state.
+template <class... Args>
+Command app_command(std::string_view name, std::array<std::string_view, sizeof...(Args)> keys,
+                    Answer (*body)(AppShell&, Args...)) {
+    return {name, [keys, body](AppShell& app, const InvokeRequest& call) {
+                return with_args<Args...>(call, keys, [&](Args... args) { return body(app, std::move(args)...); });
+            }};
+}

@@ -1,0 +1,43 @@
+#include "ipc/settings_commands.hpp"
+
+#include "app/tray.hpp"
+#include "ipc/machine_parts.hpp"
+#include "ipc/settings_sequence.hpp"
+#include "system/gamma_range.hpp"
+
+Answer set_enabled(AppShell& app, Core& core, bool on) {
+    auto answer = change_and_reply(*core.shared, [on](Config& config) { config.enabled = on; });
+    // The tray's pause line and tooltip say what the settings now say; the front end learns
+    // it from the answer, so no event goes out.
+    update_tray_pause(app, on);
+    return answer;
+}
+
+Answer set_auto_switch(AppShell&, Core& core, bool on) {
+    return change_and_reply(*core.shared, [on](Config& config) { config.auto_switch = on; });
+}
+
+Answer set_default_look(AppShell&, Core& core, Look look) {
+    return change_and_reply(*core.shared, [&look](Config& config) { config.default_look = clamp_look(look); });
+}
+
+Answer set_hotkeys(AppShell&, Core& core, Hotkeys hotkeys) {
+    return change_and_reply(*core.shared, [&hotkeys](Config& config) { config.hotkeys = hotkeys; });
+}
+
+Answer set_ui(AppShell&, Core& core, UiPrefs ui) {
+    return change_and_reply(*core.shared, [&ui](Config& config) { config.ui = std::move(ui); });
+}
+
+Answer tray_hint_done(AppShell&, Core& core) {
+    (void)change_settings(*core.shared, [](Config& config) { config.tray_hint_shown = true; });
+    return nullptr;
+}
+
+Answer gamma_range_get(AppShell& app) {
+    // Only a simulated machine whose world file is wrong has no registry; say so rather
+    // than answer as if the value were missing.
+    const auto registry = command_registry(app.state());
+    if (!registry) return string_to_invoke_error(registry.error());
+    return read_gamma_range(**registry);
+}

@@ -1,0 +1,13 @@
+// How a settings command ends: the settings-change sequence, answered with the copy it took.
+#pragma once
+#include <utility>
+
+#include "engine/settings_change.hpp"
+#include "ipc/answer.hpp"
+
+// A change that refuses leaves everything as it was, and its sentence is the answer.
+template <class Change> Answer change_and_reply(CoreShared& shared, Change&& change) {
+    auto copy = change_settings(shared, std::forward<Change>(change));
+    if (!copy) return string_to_invoke_error(std::move(copy.error()));
+    return reply_config(*copy);
+}

@@ -1,0 +1,18 @@
+#include "platform/own_exe_path.hpp"
+
+#include <unistd.h>
+
+// The kernel keeps the executable's path behind this link; readlink cuts a path that does
+// not fit without saying so, so the buffer grows until the answer leaves room to spare.
+std::optional<std::string> own_exe_path() {
+    std::string path(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (length <= 0) return std::nullopt;
+        if (static_cast<std::size_t>(length) < path.size()) {
+            path.resize(static_cast<std::size_t>(length));
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
