@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <utility>
 
 #ifdef _WIN32
@@ -132,6 +133,16 @@ Readiness wait_for(Native s, short events, Clock::time_point deadline) {
     }
 }
 
+// What a wait that did not end ready means to the caller; none when it did.
+std::optional<SocketError> not_ready(Readiness readiness) {
+    switch (readiness) {
+    case Readiness::timed_out: return SocketError::timed_out;
+    case Readiness::failed: return SocketError::failed;
+    case Readiness::ready: break;
+    }
+    return std::nullopt;
+}
+
 std::expected<sockaddr_in, std::string> ipv4_address(const std::string& ipv4, uint16_t port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -203,11 +214,7 @@ std::expected<Socket, std::string> Socket::connect(const std::string& ipv4, uint
 std::expected<Socket, SocketError> Socket::accept(milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-        switch (wait_for(native(handle_), POLLIN, deadline)) {
-        case Readiness::timed_out: return std::unexpected(SocketError::timed_out);
-        case Readiness::failed: return std::unexpected(SocketError::failed);
-        case Readiness::ready: break;
-        }
+        if (auto stop = not_ready(wait_for(native(handle_), POLLIN, deadline))) return std::unexpected(*stop);
         Native s = accept_native(native(handle_));
         if (s != invalid_native) {
             set_no_delay(s);
@@ -221,11 +228,7 @@ std::expected<Socket, SocketError> Socket::accept(milliseconds timeout) {
 std::expected<std::size_t, SocketError> Socket::receive(char* into, std::size_t capacity, milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-        switch (wait_for(native(handle_), POLLIN, deadline)) {
-        case Readiness::timed_out: return std::unexpected(SocketError::timed_out);
-        case Readiness::failed: return std::unexpected(SocketError::failed);
-        case Readiness::ready: break;
-        }
+        if (auto stop = not_ready(wait_for(native(handle_), POLLIN, deadline))) return std::unexpected(*stop);
         long n = recv_native(native(handle_), into, capacity);
         if (n > 0) return static_cast<std::size_t>(n);
         if (n == 0) return std::unexpected(SocketError::closed);
@@ -238,11 +241,7 @@ std::expected<std::size_t, SocketError> Socket::receive(char* into, std::size_t 
 std::expected<std::size_t, SocketError> Socket::send(std::string_view data, milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-        switch (wait_for(native(handle_), POLLOUT, deadline)) {
-        case Readiness::timed_out: return std::unexpected(SocketError::timed_out);
-        case Readiness::failed: return std::unexpected(SocketError::failed);
-        case Readiness::ready: break;
-        }
+        if (auto stop = not_ready(wait_for(native(handle_), POLLOUT, deadline))) return std::unexpected(*stop);
         long n = send_native(native(handle_), data);
         if (n >= 0) return static_cast<std::size_t>(n);
         int error = last_error();
