@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <list>
 #include <mutex>
+#include <optional>
 
 #include "http/event_stream.hpp"
 #include "http/json_body.hpp"
 #include "http/url.hpp"
+#include "platform/process_environment.hpp"
 #include "shell/page_grant.hpp"
 #include "shell/page_init_script.hpp"
 
@@ -41,9 +42,9 @@ Response wrong_method(std::string_view allowed) {
 }
 
 std::expected<uint16_t, std::string> page_port() {
-    const char* set = std::getenv("BRIVEL_PAGE_PORT");
-    if (set == nullptr || *set == '\0') return 0;
-    const std::string_view text(set);
+    const std::optional<std::string> set = make_environment()->env("BRIVEL_PAGE_PORT");
+    if (!set) return 0;
+    const std::string_view text(*set);
     uint16_t port = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
     if (error != std::errc{} || end != text.data() + text.size() || port == 0)
