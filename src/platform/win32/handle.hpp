@@ -43,5 +43,6 @@ private:
 };
 
 using OwnedDc = Owned<&DeleteDC>;
+using OwnedGdiObject = Owned<&DeleteObject>;
 using OwnedHandle = Owned<&CloseHandle>;
 using OwnedLibrary = Owned<&FreeLibrary>;

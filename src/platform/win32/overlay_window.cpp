@@ -1,12 +1,12 @@
 #include "platform/win32/overlay_window.hpp"
 
+#include "platform/win32/dib_section.hpp"
 #include "platform/win32/system_library.hpp"
 
 namespace {
 
 constexpr int effective_dpi = 0;  // MDT_EFFECTIVE_DPI
 
-using OwnedGdiObject = Owned<&DeleteObject>;
 
 // Puts a device context's object back when the drawing is done, so both can be deleted.
 class Selection {
@@ -67,18 +67,10 @@ std::optional<OverlayMonitor> Win32OverlayWindow::monitor() {
 
 void Win32OverlayWindow::draw(const RgbaImage& picture) {
     if (!window_ || !well_formed(picture)) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = static_cast<LONG>(picture.width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(picture.height);  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const OwnedGdiObject bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap || !bits) return;
+    const std::optional<DibSection> bitmap = make_dib_section(picture.width, picture.height);
+    if (!bitmap) return;
     // Layered windows take blue, green, red, alpha, with the colour premultiplied.
-    auto* out = static_cast<uint8_t*>(bits);
+    uint8_t* out = bitmap->bits;
     for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
         const unsigned alpha = picture.rgba[i + 3];
         const auto times_alpha = [&](uint8_t c) { return static_cast<uint8_t>((c * alpha + 127) / 255); };
@@ -89,7 +81,7 @@ void Win32OverlayWindow::draw(const RgbaImage& picture) {
     }
     const OwnedDc dc(CreateCompatibleDC(nullptr));
     if (!dc) return;
-    const Selection selected(dc.get(), bitmap.get());
+    const Selection selected(dc.get(), bitmap->bitmap.get());
     SIZE size{static_cast<LONG>(picture.width), static_cast<LONG>(picture.height)};
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "platform/win32/dib_section.hpp"
 #include "platform/win32/wide.hpp"
 
 namespace {
-using OwnedGdiObject = Owned<&DeleteObject>;
 using OwnedMenu = Owned<&DestroyMenu>;
 
 // The one icon of each hidden window has this id.
@@ -18,17 +18,9 @@ constexpr UINT icon_id = 1;
 // blue, green, red, alpha order carries the alpha itself; the mask is all zeros.
 std::expected<OwnedIcon, std::string> icon_of(const RgbaImage& image) {
     if (!well_formed(image)) return std::unexpected("The tray icon's picture does not match its size.");
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = static_cast<LONG>(image.width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(image.height);  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const OwnedGdiObject color(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!color || !bits) return std::unexpected("Windows could not make the tray icon's picture.");
-    auto* out = static_cast<uint8_t*>(bits);
+    const std::optional<DibSection> color = make_dib_section(image.width, image.height);
+    if (!color) return std::unexpected("Windows could not make the tray icon's picture.");
+    uint8_t* out = color->bits;
     for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
         out[i + 0] = image.rgba[i + 2];
         out[i + 1] = image.rgba[i + 1];
@@ -43,7 +35,7 @@ std::expected<OwnedIcon, std::string> icon_of(const RgbaImage& image) {
     ICONINFO parts{};
     parts.fIcon = TRUE;
     parts.hbmMask = static_cast<HBITMAP>(mask.get());
-    parts.hbmColor = static_cast<HBITMAP>(color.get());
+    parts.hbmColor = static_cast<HBITMAP>(color->bitmap.get());
     OwnedIcon icon(CreateIconIndirect(&parts));  // copies both bitmaps
     if (!icon) return std::unexpected("Windows could not make the tray icon's picture.");
     return icon;

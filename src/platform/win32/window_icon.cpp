@@ -10,7 +10,6 @@
 #include "platform/win32/tray_icon.hpp"
 
 namespace {
-using OwnedGdiObject = Owned<&DeleteObject>;
 
 // The id by which Windows finds a program's application icon.
 constexpr WORD application_icon_id = 32512;
