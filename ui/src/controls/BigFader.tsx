@@ -1,3 +1,4 @@
+import './Fader.css';
 import type { CSSProperties } from 'react';
 import { percentOf } from './percentOf';
 

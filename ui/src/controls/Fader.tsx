@@ -1,3 +1,4 @@
+import './Fader.css';
 import type { CSSProperties, ReactNode } from 'react';
 import { percentOf } from './percentOf';
 
@@ -37,9 +38,10 @@ export function Fader({
     <div className={disabled ? 'fader off' : 'fader'}>
       <div className="fader-head">
         <span className="fader-label">{label}</span>
-        <span className="fader-val" title="Click to reset" onClick={reset}>
+        {/* A button, so that the reset is reachable from the keyboard too. */}
+        <button type="button" className="fader-val" title="Click to reset" disabled={disabled} onClick={reset}>
           {format ? format(value) : value}
-        </span>
+        </button>
       </div>
       <input
         type="range"

@@ -1,3 +1,4 @@
+import './Modal.css';
 import { useEffect, useId, type ReactNode } from 'react';
 import { Icon } from './icons';
 

@@ -1,3 +1,4 @@
+import './Segmented.css';
 import type { ReactNode } from 'react';
 
 export interface SegmentOption<V> {

@@ -1,3 +1,4 @@
+import './SettingRow.css';
 import type { ReactNode } from 'react';
 
 export interface SettingRowProps {

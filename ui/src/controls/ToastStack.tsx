@@ -1,3 +1,4 @@
+import './ToastStack.css';
 import type { Toast } from '../types/toast';
 import { Icon, type IconName } from './icons';
 

@@ -1,3 +1,4 @@
+import './Toggle.css';
 export interface ToggleProps {
   on: boolean;
   onChange: (on: boolean) => void;

@@ -1,15 +1,22 @@
+import './AppFrame.css';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { ToastStack } from '../controls/ToastStack';
 import { closeAction } from '../lib/frameRules';
 import { invokeCommand } from '../shell/bridge';
-import { useAppState } from './AppState';
+import { useNavigation, useSettings, useToastList } from './AppState';
 import { NavRail } from './NavRail';
 import { PageSwitch } from './PageSwitch';
 import { TitleBar } from './TitleBar';
 import { TrayHintDialog } from './TrayHintDialog';
 
+/** The notices on their own, so that a notice coming or going redraws nothing else. */
+function Notices() {
+  return <ToastStack toasts={useToastList()} />;
+}
+
 export function AppFrame() {
-  const { page, config, toasts } = useAppState();
+  const { page } = useNavigation();
+  const { config } = useSettings();
   const [hintOpen, setHintOpen] = useState(false);
   const content = useRef<HTMLElement>(null);
 
@@ -49,7 +56,7 @@ export function AppFrame() {
         </div>
       </div>
       {hintOpen && <TrayHintDialog onClose={() => setHintOpen(false)} />}
-      <ToastStack toasts={toasts} />
+      <Notices />
     </>
   );
 }

@@ -1,8 +1,11 @@
-// The shared page state: the one place that holds the settings, the live state and the
-// engine's report, and the boot sequence that fills them.
+// The shared page state and the boot sequence that fills it. It is held in four
+// contexts, split by how often each part changes, so that a frequent change re-renders
+// only the components that show it: the settings (a command's answer, "config-changed"),
+// the live state ("active" once a second, the engine's report), the page shown, and the
+// passing notices (the operation that shows one never changes; the list does).
 import {
   createContext, useCallback, useContext, useEffect, useMemo, useRef, useState,
-  type Dispatch, type ReactNode, type SetStateAction,
+  type Context, type Dispatch, type ReactNode, type SetStateAction,
 } from 'react';
 import type { PageId } from '../data/navPages';
 import {
@@ -18,33 +21,62 @@ import { useToasts } from './useToasts';
 /** When the engine's report is read once more after boot: by then the colour thread has tried its first apply. */
 export const ENGINE_RECHECK_MS = 1500;
 
-export interface AppState {
-  /** A NAV_PAGES id, or "settings" for the More page. */
-  page: PageId | string;
-  go: (page: PageId | string) => void;
+export interface SettingsState {
   info: AppInfo | null;
   config: Config | null;
   /** Replaces the copy; pages pass every answer that is a Config. An updater sees the copy held then. */
   setConfig: Dispatch<SetStateAction<Config | null>>;
-  active: Active | null;
-  engine: EngineStatus | null;
   target: EditTarget;
   setTarget: (target: EditTarget) => void;
-  toasts: readonly Toast[];
-  toast: (kind: ToastKind, text: string) => void;
   reload: () => Promise<void>;
 }
 
-const AppStateContext = createContext<AppState | null>(null);
+export interface LiveState {
+  active: Active | null;
+  engine: EngineStatus | null;
+}
 
+export interface NavigationState {
+  page: PageId;
+  go: (page: PageId) => void;
+}
+
+export type ShowToast = (kind: ToastKind, text: string) => void;
+
+/** The whole shared state at once. */
+export type AppState = SettingsState & LiveState & NavigationState & {
+  toasts: readonly Toast[];
+  toast: ShowToast;
+};
+
+const SettingsContext = createContext<SettingsState | null>(null);
+const LiveContext = createContext<LiveState | null>(null);
+const NavigationContext = createContext<NavigationState | null>(null);
+const ToastContext = createContext<ShowToast | null>(null);
+const ToastListContext = createContext<readonly Toast[] | null>(null);
+
+function useRequired<T>(context: Context<T | null>): T {
+  const value = useContext(context);
+  if (value === null) throw new Error('the shared page state is used outside AppStateProvider');
+  return value;
+}
+
+export const useSettings = (): SettingsState => useRequired(SettingsContext);
+export const useLive = (): LiveState => useRequired(LiveContext);
+export const useNavigation = (): NavigationState => useRequired(NavigationContext);
+/** Shows a passing notice; the operation is the same for the page's whole life. */
+export const useToast = (): ShowToast => useRequired(ToastContext);
+export const useToastList = (): readonly Toast[] => useRequired(ToastListContext);
+
+/** Everything at once: a component that reads this re-renders on every change of any part. */
 export function useAppState(): AppState {
-  const state = useContext(AppStateContext);
-  if (!state) throw new Error('useAppState is used outside AppStateProvider');
-  return state;
+  return {
+    ...useSettings(), ...useLive(), ...useNavigation(), toasts: useToastList(), toast: useToast(),
+  };
 }
 
 export function AppStateProvider({ children }: { children: ReactNode }) {
-  const [page, setPage] = useState<PageId | string>('color');
+  const [page, setPage] = useState<PageId>('color');
   const [info, setInfo] = useState<AppInfo | null>(null);
   const [config, setConfig] = useState<Config | null>(null);
   const [active, setActive] = useState<Active | null>(null);
@@ -103,13 +135,22 @@ export function AppStateProvider({ children }: { children: ReactNode }) {
     if (target !== storedTarget) setTarget(target);
   }, [target, storedTarget]);
 
-  const value = useMemo<AppState>(
-    () => ({
-      page, go: setPage, info, config, setConfig, active, engine,
-      target, setTarget, toasts, toast, reload,
-    }),
-    [page, info, config, active, engine, target, toasts, toast, reload],
+  const settings = useMemo<SettingsState>(
+    () => ({ info, config, setConfig, target, setTarget, reload }),
+    [info, config, target, reload],
   );
+  const live = useMemo<LiveState>(() => ({ active, engine }), [active, engine]);
+  const navigation = useMemo<NavigationState>(() => ({ page, go: setPage }), [page]);
 
-  return <AppStateContext.Provider value={value}>{children}</AppStateContext.Provider>;
+  return (
+    <SettingsContext.Provider value={settings}>
+      <LiveContext.Provider value={live}>
+        <NavigationContext.Provider value={navigation}>
+          <ToastContext.Provider value={toast}>
+            <ToastListContext.Provider value={toasts}>{children}</ToastListContext.Provider>
+          </ToastContext.Provider>
+        </NavigationContext.Provider>
+      </LiveContext.Provider>
+    </SettingsContext.Provider>
+  );
 }

@@ -1,3 +1,4 @@
+import './CrosshairOverlay.css';
 import { useEffect, useState } from 'react';
 import { CrosshairGraphic } from '../controls/CrosshairGraphic';
 import { invokeCommand, listenEvent } from '../shell/bridge';

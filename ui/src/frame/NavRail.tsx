@@ -1,6 +1,7 @@
+import './NavRail.css';
 import { Icon, type IconName } from '../controls/icons';
-import { MORE_PAGE, NAV_PAGES } from '../data/navPages';
-import { useAppState } from './AppState';
+import { MORE_PAGE, NAV_PAGES, type PageId } from '../data/navPages';
+import { useLive, useNavigation, useSettings } from './AppState';
 
 function RailItem({ label, icon, active, live, onPress }: {
   label: string;
@@ -24,8 +25,10 @@ function RailItem({ label, icon, active, live, onPress }: {
 }
 
 export function NavRail() {
-  const { page, go, info, config, active } = useAppState();
-  const live: Record<string, boolean> = {
+  const { page, go } = useNavigation();
+  const { info, config } = useSettings();
+  const { active } = useLive();
+  const live: Partial<Record<PageId, boolean>> = {
     boost: (active?.boost ?? 0) > 0 || (active?.zoom ?? 100) > 100,
     crosshair: config?.crosshair.enabled === true,
     games: active?.source.kind === 'game' && config?.enabled === true,

@@ -1,12 +1,13 @@
 import type { ComponentType } from 'react';
+import type { PageId } from '../data/navPages';
 
 /**
  * The page shown for each page id. A page joins this table when it is built; until
- * then, and for any id that names no page, the page area stays empty.
+ * then the page area stays empty.
  */
-const PAGES = new Map<string, ComponentType>([]);
+const PAGES: Partial<Record<PageId, ComponentType>> = {};
 
-export function PageSwitch({ page }: { page: string }) {
-  const Page = PAGES.get(page);
+export function PageSwitch({ page }: { page: PageId }) {
+  const Page = PAGES[page];
   return Page ? <Page /> : null;
 }

@@ -1,13 +1,18 @@
+import './TitleBar.css';
 import { useState, type MouseEvent } from 'react';
 import logoUrl from '../assets/logo.svg';
 import { Icon } from '../controls/icons';
 import { Toggle } from '../controls/Toggle';
 import { errorText } from '../lib/errors';
 import { invokeCommand, startWindowDrag, windowControl } from '../shell/bridge';
-import { useAppState } from './AppState';
+import { useSettings, useToast } from './AppState';
+
+const ON_TEXT = 'Colors on';
+const OFF_TEXT = 'Paused';
 
 function PowerSwitch() {
-  const { config, setConfig, toast } = useAppState();
+  const { config, setConfig } = useSettings();
+  const toast = useToast();
   const [busy, setBusy] = useState(false);
   if (!config) return null;
 
@@ -25,7 +30,10 @@ function PowerSwitch() {
 
   return (
     <div className="power">
-      <span>{config.enabled ? 'Colors on' : 'Paused'}</span>
+      {/* Both texts reserve their room, so the switch stays put when the text changes. */}
+      <span className="power-label" data-room-on={ON_TEXT} data-room-off={OFF_TEXT}>
+        <span>{config.enabled ? ON_TEXT : OFF_TEXT}</span>
+      </span>
       <Toggle
         on={config.enabled}
         busy={busy}

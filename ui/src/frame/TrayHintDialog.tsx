@@ -1,11 +1,12 @@
 import { Modal } from '../controls/Modal';
 import { errorText } from '../lib/errors';
 import { invokeCommand } from '../shell/bridge';
-import { useAppState } from './AppState';
+import { useSettings, useToast } from './AppState';
 
 /** Shown on the first close to the tray, so the user learns where the window went. */
 export function TrayHintDialog({ onClose }: { onClose: () => void }) {
-  const { setConfig, toast } = useAppState();
+  const { setConfig } = useSettings();
+  const toast = useToast();
 
   const hide = async () => {
     onClose();

@@ -20,7 +20,7 @@ export async function invokeCommand<C extends CommandName>(
     const { call } = await import('./core');
     return (await call(host, command, args)) as CommandAnswer<C>;
   }
-  const { mockCall } = await import('./mock');
+  const { mockCall } = await import('../sample/mock');
   return (await mockCall(command, args)) as CommandAnswer<C>;
 }
 
@@ -35,7 +35,7 @@ export async function listenEvent<E extends EventName>(
     const { listen } = await import('./event');
     return listen(host, name, h);
   }
-  const { mockListen } = await import('./mock');
+  const { mockListen } = await import('../sample/mock');
   return mockListen(name, h);
 }
 

@@ -1,4 +1,5 @@
 // Command calls over the page host's bridge: POST /ipc/<command> with the argument object.
+import { CoreError } from '../lib/errors';
 import type { ShellHost } from './host';
 
 const NOT_ANSWERING = "Brivel Hueloft isn't answering. Try again in a moment.";
@@ -13,7 +14,7 @@ export async function call(host: ShellHost, command: string, args: object): Prom
       cache: 'no-store',
     });
   } catch {
-    throw NOT_ANSWERING;
+    throw new CoreError(NOT_ANSWERING);
   }
   const text = await res.text();
   if (res.status === 200) return text === '' ? null : JSON.parse(text);
@@ -25,7 +26,7 @@ export async function call(host: ShellHost, command: string, args: object): Prom
     } catch {
       // not JSON: the raw text is the best there is
     }
-    throw typeof sentence === 'string' ? sentence : text;
+    throw new CoreError(typeof sentence === 'string' ? sentence : text);
   }
-  throw `${NOT_ANSWERING} (HTTP ${res.status})`;
+  throw new CoreError(`${NOT_ANSWERING} (HTTP ${res.status})`);
 }

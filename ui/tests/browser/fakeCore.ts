@@ -1,6 +1,6 @@
 // A scripted core for the fake shell: the sample settings, and a way to make any
 // command slow or failing so that the page's handling of it can be watched.
-import { sampleConfig, SAMPLE_APP_INFO } from '../../src/data/sampleState';
+import { sampleConfig, SAMPLE_APP_INFO } from '../../src/sample/sampleState';
 import { LOOK_DEFAULTS } from '../../src/data/lookDefaults';
 import type { Config } from '../../src/types/config';
 import type { FakeAnswer, FakeShellOptions } from './server';

@@ -87,6 +87,27 @@ describe('power switch', () => {
   });
 });
 
+describe('title bar and rail keep their shape', () => {
+  test('the switch does not move when its text changes, and every rail label stays on one line', async () => {
+    const { page } = await openPage(browser, served.url);
+    await page.getByText('Colors on').waitFor();
+    const place = () => page.evaluate(() => {
+      const box = (s: string) => document.querySelector(s)!.getBoundingClientRect();
+      return [box('.power').left, box('.power').width, box('.power .toggle').left];
+    });
+    const on = await place();
+    await page.getByRole('switch').click();
+    await page.locator('.power', { hasText: 'Paused' }).waitFor();
+    expect(await place()).toEqual(on);
+
+    const labels = await page.locator('.rail-item > span:not(.dot)').evaluateAll((spans) =>
+      spans.map((s) => [s.textContent, s.getClientRects().length, s.getBoundingClientRect().height]));
+    const oneLine = labels[0][2];
+    for (const [label, rects, height] of labels) expect([label, rects, height]).toEqual([label, 1, oneLine]);
+    await page.context().close();
+  });
+});
+
 describe('tray hint', () => {
   test('Escape, the backdrop and the close button only close the dialog', async () => {
     const { page } = await openPage(browser, served.url);

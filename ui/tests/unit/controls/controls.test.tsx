@@ -4,6 +4,7 @@ import { BigFader } from '../../../src/controls/BigFader';
 import { ConfirmDialog } from '../../../src/controls/ConfirmDialog';
 import { copyText } from '../../../src/controls/copyText';
 import { Fader } from '../../../src/controls/Fader';
+import { FlatButton } from '../../../src/controls/FlatButton';
 import { Modal } from '../../../src/controls/Modal';
 import { percentOf } from '../../../src/controls/percentOf';
 import { Segmented } from '../../../src/controls/Segmented';
@@ -132,6 +133,15 @@ describe('Fader', () => {
     expect(onCommit.mock.calls.length).toBe(2);
   });
 
+  test('the reset read-out is a button, so the keyboard reaches it', () => {
+    const { onChange } = fader({ value: 130 });
+    const readout = screen.getByRole('button', { name: '130' });
+    readout.focus();
+    expect(document.activeElement).toBe(readout);
+    fireEvent.click(readout);
+    expect(onChange.mock.calls).toEqual([[100]]);
+  });
+
   test('disabled: no reset, greyed out', () => {
     const { onChange, input, view } = fader({ disabled: true });
     fireEvent.doubleClick(input);
@@ -139,6 +149,7 @@ describe('Fader', () => {
     expect(onChange).not.toHaveBeenCalled();
     expect(view.container.querySelector('.fader.off')).toBeTruthy();
     expect(input.disabled).toBe(true);
+    expect((screen.getByTitle('Click to reset') as HTMLButtonElement).disabled).toBe(true);
   });
 
   test.each([
@@ -226,4 +237,20 @@ describe('copyText', () => {
       vi.unstubAllGlobals();
     }
   });
+});
+
+test('FlatButton is one button in two sizes: an icon alone named by its tooltip, or an icon and a label', () => {
+  const onClick = vi.fn();
+  render(
+    <>
+      <FlatButton icon="x" title="Delete" onClick={onClick} />
+      <FlatButton icon="x" label="Share" onClick={onClick} disabled />
+    </>,
+  );
+  const icon = screen.getByRole('button', { name: 'Delete' });
+  const text = screen.getByRole('button', { name: 'Share' });
+  expect([icon.className, text.className]).toEqual(['iconbtn', 'textbtn']);
+  fireEvent.click(icon);
+  fireEvent.click(text);
+  expect(onClick).toHaveBeenCalledTimes(1);
 });

@@ -1,8 +1,11 @@
 // The boot sequence and the shared state, against a scripted bridge.
 import { act, render, screen } from '@testing-library/react';
+import { memo } from 'react';
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
-import { sampleConfig, SAMPLE_APP_INFO } from '../../../src/data/sampleState';
-import { AppStateProvider, useAppState, type AppState } from '../../../src/frame/AppState';
+import { sampleConfig, SAMPLE_APP_INFO } from '../../../src/sample/sampleState';
+import {
+  AppStateProvider, useAppState, useLive, useSettings, useToast, type AppState,
+} from '../../../src/frame/AppState';
 import type { Config } from '../../../src/types/config';
 
 type Handler = (payload: unknown) => void;
@@ -180,4 +183,51 @@ test('deleting the edited game switches the target back to the everywhere look',
   // and it stays there when the game comes back
   act(() => state.setConfig(sampleConfig()));
   expect(state.target).toEqual({ kind: 'default' });
+});
+
+describe('each part of the state redraws only what reads it', () => {
+  const draws = { settings: 0, live: 0, notify: 0 };
+  // memo: a parent drawing again must not count; only a change of what each one reads.
+  const SettingsReader = memo(function SettingsReader() {
+    useSettings();
+    draws.settings += 1;
+    return null;
+  });
+  const LiveReader = memo(function LiveReader() {
+    useLive();
+    draws.live += 1;
+    return null;
+  });
+  const Notifier = memo(function Notifier() {
+    useToast();
+    draws.notify += 1;
+    return null;
+  });
+
+  test('an "active" event redraws the live readers; a notice redraws no one who only shows notices', async () => {
+    render(
+      <AppStateProvider>
+        <SettingsReader />
+        <LiveReader />
+        <Notifier />
+        <Probe />
+      </AppStateProvider>,
+    );
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(0);
+    });
+    const before = { ...draws };
+
+    act(() => bridge.handlers.get('active')!({ source: { kind: 'paused' }, boost: 0, zoom: 100 }));
+    expect(draws.live).toBe(before.live + 1);
+    expect(draws.settings).toBe(before.settings);
+
+    act(() => state.toast('good', 'Saved.'));
+    expect(draws).toEqual({ ...before, live: before.live + 1 });
+
+    act(() => state.setConfig(sampleConfig()));
+    expect(draws.settings).toBe(before.settings + 1);
+    expect(draws.live).toBe(before.live + 1);
+    expect(draws.notify).toBe(before.notify);
+  });
 });

@@ -1,5 +1,6 @@
 import { afterEach, expect, test, vi } from 'vitest';
 import { call } from '../../../src/shell/core';
+import { CoreError } from '../../../src/lib/errors';
 
 const host = { key: 'secret', label: 'main' };
 
@@ -27,14 +28,16 @@ test.each([
   ['the core’s sentence', 400, '"Pick the game\'s .exe first."', "Pick the game's .exe first."],
   ['a 400 that is not JSON', 400, 'bad input', 'bad input'],
   ['any other status', 403, '', "Brivel Hueloft isn't answering. Try again in a moment. (HTTP 403)"],
-])('a failure rejects with text: %s', async (_, status, body, want) => {
+])('a failure rejects with the sentence: %s', async (_, status, body, want) => {
   answering(status, body);
-  await expect(call(host, 'game_upsert', {})).rejects.toBe(want);
+  await expect(call(host, 'game_upsert', {})).rejects.toStrictEqual(new CoreError(want));
 });
 
 test('a host that cannot be reached rejects with a sentence', async () => {
   vi.stubGlobal('fetch', vi.fn(async () => {
     throw new TypeError('Failed to fetch');
   }));
-  await expect(call(host, 'state_get', {})).rejects.toBe("Brivel Hueloft isn't answering. Try again in a moment.");
+  await expect(call(host, 'state_get', {})).rejects.toStrictEqual(
+    new CoreError("Brivel Hueloft isn't answering. Try again in a moment."),
+  );
 });

@@ -5,7 +5,8 @@ import { LOOK_DEFAULTS } from '../data/lookDefaults';
 import {
   SAMPLE_APP_INFO, SAMPLE_FOREGROUND, SAMPLE_INSTALLED_GAMES, SAMPLE_PHONE_URL,
   SAMPLE_RUNNING_APPS, sampleConfig, sampleDisplays, sampleQrSvg,
-} from '../data/sampleState';
+} from './sampleState';
+import { CoreError } from '../lib/errors';
 import type { Config, GameLook, Look, Setting } from '../types/config';
 import type { Active, EngineStatus } from '../types/engine';
 import type { DisplayTrial, PhoneStatus } from '../types/system';
@@ -48,14 +49,14 @@ function encodeLookCode(name: unknown, look: unknown): string {
 
 function decodeLookCode(code: unknown): unknown {
   const text = String(code ?? '').replace(/\s+/g, '');
-  if (!text.startsWith(LOOK_CODE_PREFIX)) throw NOT_A_CODE;
+  if (!text.startsWith(LOOK_CODE_PREFIX)) throw new CoreError(NOT_A_CODE);
   try {
     const b64 = text.slice(LOOK_CODE_PREFIX.length).replace(/-/g, '+').replace(/_/g, '/');
     const binary = atob(b64);
     const bytes = Uint8Array.from(binary, (ch) => ch.charCodeAt(0));
     return JSON.parse(new TextDecoder('utf-8', { fatal: true }).decode(bytes));
   } catch {
-    throw DAMAGED_CODE;
+    throw new CoreError(DAMAGED_CODE);
   }
 }
 
@@ -114,13 +115,13 @@ export function createSampleBackend(query: string, delayMs = 40): SampleBackend 
 
   function display(device: unknown) {
     const d = displays.find((x) => x.device === device);
-    if (!d) throw NO_DISPLAY;
+    if (!d) throw new CoreError(NO_DISPLAY);
     return d;
   }
 
   function upsertGame(a: Args): void {
     const exe = sampleExeName(a.exe);
-    if (exe === '') throw PICK_EXE;
+    if (exe === '') throw new CoreError(PICK_EXE);
     const given = typeof a.name === 'string' ? a.name : '';
     const entry: GameLook = {
       exe,
@@ -202,7 +203,7 @@ export function createSampleBackend(query: string, delayMs = 40): SampleBackend 
       case 'display_list': return displays;
       case 'display_try': return tryDisplay(a);
       case 'display_keep':
-        if (trial?.token !== a.token) throw TIMED_OUT;
+        if (trial?.token !== a.token) throw new CoreError(TIMED_OUT);
         trial = null;
         return 'kept';
       case 'display_revert': {
@@ -220,7 +221,7 @@ export function createSampleBackend(query: string, delayMs = 40): SampleBackend 
       case 'autostart_get': return autostart;
       case 'autostart_set': autostart = Boolean(a.on); return autostart;
       default:
-        throw `mock: unknown command ${command}`;
+        throw new CoreError(`mock: unknown command ${command}`);
     }
   }
 

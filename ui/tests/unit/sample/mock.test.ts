@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import { LOOK_DEFAULTS } from '../../../src/data/lookDefaults';
-import { createSampleBackend } from '../../../src/shell/mock';
+import { createSampleBackend } from '../../../src/sample/mock';
+import { CoreError } from '../../../src/lib/errors';
 import type { Config } from '../../../src/types/config';
 import type { Active, EngineStatus } from '../../../src/types/engine';
 import type { DisplayInfo, DisplayTrial } from '../../../src/types/system';
@@ -8,11 +9,13 @@ import type { DisplayInfo, DisplayTrial } from '../../../src/types/system';
 // No waiting in these tests; the 40 ms answer delay is checked on its own.
 const backend = (query = '') => createSampleBackend(query, 0);
 
-async function fails(p: Promise<unknown>): Promise<unknown> {
+/** The sentence of a failed call, which fails as the core does. */
+async function fails(p: Promise<unknown>): Promise<string> {
   try {
     await p;
   } catch (e) {
-    return e;
+    expect(e).toBeInstanceOf(CoreError);
+    return (e as CoreError).message;
   }
   throw new Error('expected the call to fail');
 }
@@ -216,7 +219,7 @@ describe('display trial', () => {
   const setting = { mode: { width: 1280, height: 960, hz: 144 }, stretch: true };
   /** A call whose (zero) answer delay has run out; failures come back as their text. */
   async function call(b: ReturnType<typeof backend>, command: string, args?: object): Promise<unknown> {
-    const p = b.call(command, args).catch((e: unknown) => ({ failed: e }));
+    const p = b.call(command, args).catch((e: unknown) => ({ failed: (e as CoreError).message }));
     await vi.advanceTimersByTimeAsync(0);
     return p;
   }

@@ -2,7 +2,7 @@
 // a page load (or a test) always starts from the same state.
 import type { Config, Mode } from '../types/config';
 import type { DisplayInfo, InstalledGame, RunningApp } from '../types/system';
-import { LOOK_DEFAULTS } from './lookDefaults';
+import { LOOK_DEFAULTS } from '../data/lookDefaults';
 
 export const SAMPLE_APP_INFO = {
   version: '1.0.0',
