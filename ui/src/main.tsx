@@ -5,6 +5,7 @@ import './styles/base.css';
 import './styles/panel.css';
 import './styles/buttons.css';
 import './styles/fields.css';
+import './styles/notes.css';
 import { AppRoot } from './frame/AppRoot';
 import { CrosshairOverlay } from './frame/CrosshairOverlay';
 import { pageMode } from './lib/frameRules';

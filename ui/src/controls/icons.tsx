@@ -1,13 +1,18 @@
 // The line icons the page uses, by their names in the icon set. Importing each one by
 // name keeps the bundle to the icons actually drawn.
 import {
-  CircleCheck, Crosshair, Gamepad2, Info, Layers, Minus, Monitor, MonitorCog, Moon,
-  Palette, Settings, SlidersHorizontal, Smartphone, Sparkles, Square,
-  TriangleExclamationPoint, X, type LucideIcon,
+  Bookmark, CircleCheck, CirclePause, ClipboardPaste, Columns2, Crosshair, Gamepad2, Info,
+  Layers, Minus, Monitor, MonitorCog, Moon, Palette, RotateCcw, Settings, Share2,
+  SlidersHorizontal, Smartphone, Sparkles, Square, Trash, TriangleExclamationPoint, X,
+  type LucideIcon,
 } from 'lucide-react';
 
 export const ICONS = {
+  bookmark: Bookmark,
   'circle-check': CircleCheck,
+  'circle-pause': CirclePause,
+  'clipboard-paste': ClipboardPaste,
+  'columns-2': Columns2,
   crosshair: Crosshair,
   'gamepad-2': Gamepad2,
   info: Info,
@@ -17,11 +22,14 @@ export const ICONS = {
   'monitor-cog': MonitorCog,
   moon: Moon,
   palette: Palette,
+  'rotate-ccw': RotateCcw,
   settings: Settings,
+  'share-2': Share2,
   'sliders-horizontal': SlidersHorizontal,
   smartphone: Smartphone,
   sparkles: Sparkles,
   square: Square,
+  trash: Trash,
   'triangle-exclamation-point': TriangleExclamationPoint,
   x: X,
 } satisfies Record<string, LucideIcon>;

@@ -1,11 +1,14 @@
 import type { ComponentType } from 'react';
 import type { PageId } from '../data/navPages';
+import { ColorPage } from '../pages/color/ColorPage';
 
 /**
  * The page shown for each page id. A page joins this table when it is built; until
  * then the page area stays empty.
  */
-const PAGES: Partial<Record<PageId, ComponentType>> = {};
+const PAGES: Partial<Record<PageId, ComponentType>> = {
+  color: ColorPage,
+};
 
 export function PageSwitch({ page }: { page: PageId }) {
   const Page = PAGES[page];

@@ -61,3 +61,25 @@ export function lookSummary(look: Partial<Look>): string {
   if (shadows !== 0) items.push(`Shadows ${plusSigned(shadows)}`);
   return items.slice(0, 3).join(' \u00b7 ');
 }
+
+/** "+7", "−7" (with the minus sign) or "0". */
+export function formatSigned(v: number): string {
+  if (v > 0) return `+${v}`;
+  if (v < 0) return `${MINUS}${-v}`;
+  return '0';
+}
+
+/**
+ * A look that came from outside the page (the settings file by hand, a look code) with
+ * every field a number of its own: a missing or non-numeric field takes its neutral
+ * value, so that it is never shown or sent as null. A vibrance that is no number is null,
+ * which is its neutral value.
+ */
+export function completeLook(look: Partial<Record<keyof Look, unknown>> | null | undefined): Look {
+  const out = { ...LOOK_DEFAULTS };
+  for (const k of Object.keys(LOOK_DEFAULTS) as (keyof Look)[]) {
+    const v = look?.[k];
+    if (typeof v === 'number' && Number.isFinite(v)) (out as Record<keyof Look, number | null>)[k] = v;
+  }
+  return out;
+}

@@ -68,7 +68,7 @@ describe('boot and navigation', () => {
 describe('power switch', () => {
   test('pauses and resumes the colours', async () => {
     const { page } = await openPage(browser, served.url);
-    const sw = page.getByRole('switch');
+    const sw = page.locator('.power').getByRole('switch');
     await page.getByText('Colors on').waitFor();
     expect(await sw.getAttribute('title')).toBe('Pause colors');
     expect(await sw.getAttribute('aria-checked')).toBe('true');
@@ -96,7 +96,7 @@ describe('title bar and rail keep their shape', () => {
       return [box('.power').left, box('.power').width, box('.power .toggle').left];
     });
     const on = await place();
-    await page.getByRole('switch').click();
+    await page.locator('.power').getByRole('switch').click();
     await page.locator('.power', { hasText: 'Paused' }).waitFor();
     expect(await place()).toEqual(on);
 

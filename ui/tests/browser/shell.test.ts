@@ -80,7 +80,7 @@ describe('page bridge', () => {
       await delay(150);
       return { error: 'The colour thread is busy.' };
     });
-    const sw = page.getByRole('switch');
+    const sw = page.locator('.power').getByRole('switch');
     await sw.click();
     expect(await sw.getAttribute('aria-busy')).toBe('true');
     await expect.poll(() => toastTexts(page)).toEqual(['The colour thread is busy.']);
@@ -109,7 +109,7 @@ describe('page bridge', () => {
     served.windowCalls.length = 0;
     await page.mouse.click(bar.x + 500, bar.y + 19, { button: 'right' });
     await page.getByText('Colors on').click();
-    await page.getByRole('switch').click();
+    await page.locator('.power').getByRole('switch').click();
     await page.waitForTimeout(200);
     expect(actions()).toEqual([]);
     await page.context().close();
@@ -205,7 +205,7 @@ describe('theme', () => {
     });
     expect(tokens).toEqual([accent.accent, accent.accent2, accent.soft, accent.glow, accent.pill, '#ffffff12', '#ffffff1f']);
 
-    await page.getByRole('switch').click();
+    await page.locator('.power').getByRole('switch').click();
     await page.locator('.toast').waitFor();
     await page.waitForTimeout(300); // let the notice finish sliding in
     await page.screenshot({ path: `${outputDir()}/frame-${id}.png` });
