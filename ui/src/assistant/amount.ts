@@ -1,0 +1,33 @@
+// How strongly a text asks for its change: 1 a little, 2 normal, 3 a lot.
+import { padded } from './names';
+import type { Strength } from './types';
+import { has, tableTest } from './words';
+
+const LITTLE = tableTest([
+  'bit', 'slightly', 'little', 'touch', 'kinda', 'small', 'tiny', 'subtle', 'gently', 'somewhat',
+  'not too much', 'barely',
+]);
+const A_LOT = tableTest([
+  'super', 'very', 'really', 'way', 'much', 'alot', 'extremely', 'max', 'maximum', 'insane',
+  'insanely', 'crazy', 'ultra', 'far', 'hella', 'fully', 'completely', 'mega', 'extra',
+  'as possible', 'af', 'pitch', 'so', 'absolutely', 'heavily', 'most', 'fucking', 'damn', 'ass',
+]);
+// A percentage next to one of these fields is a setting of that field, not a strength.
+const PERCENT_FIELDS = tableTest(['saturation', 'vibrance', 'contrast', 'brightness', 'gamma']);
+const PERCENTAGE = /(?<![0-9.])([0-9]+(?:\.[0-9]+)?) ?%/;
+
+export function amountOf(message: string): Strength {
+  const text = padded(message);
+  if (has(text, LITTLE)) return 1;
+  const percent = has(text, PERCENT_FIELDS) ? null : PERCENTAGE.exec(text);
+  if (percent) {
+    const value = Number(percent[1]);
+    return value <= 10 ? 1 : value <= 30 ? 2 : 3;
+  }
+  return has(text, A_LOT) ? 3 : 2;
+}
+
+/** A number with a percent sign, with or without a blank between them. */
+export function hasPercentage(text: string): boolean {
+  return PERCENTAGE.test(text);
+}
