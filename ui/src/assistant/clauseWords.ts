@@ -31,6 +31,7 @@ export const FLAG_TESTS = {
   describingVerb: tableTest(['is', 'are', 'look(s)', 'seem(s)', 'feel(s)']),
   less: tableTest(LESS_WORDS),
   more: tableTest(MORE_WORDS),
+  noColor: tableTest(['no color(s)']),
 };
 
 export const REFUSAL = {

@@ -19,6 +19,8 @@ interface Flags {
   request: boolean;
   description: boolean;
   less: boolean;
+  /** A less word other than the "no" of "no colors", which asks for black and white. */
+  lessBesidesNoColor: boolean;
   more: boolean;
 }
 
@@ -33,6 +35,7 @@ function flagsOf(clause: string, strength: Strength): Flags {
     request,
     description: !request && (f.descriptionStart.test(clause) || has(clause, f.describingVerb)),
     less: has(clause, f.less),
+    lessBesidesNoColor: has(removeAll(clause, f.noColor), f.less),
     more: has(clause, f.more),
   };
 }
@@ -168,7 +171,8 @@ function readStyles(start: string, flags: Flags, ops: LookOp[], move: Mover): st
     if (!tests.some((test) => has(text, test))) continue;
     if ((style === 'horror' || style === 'anime') && has(text, c.genreNamed)) continue;
     if (style === 'natural' && has(text, c.fake) && !has(text, c.naturalContext)) continue;
-    const turnedDown = (flags.less || has(text, c.too)) && !NEVER_TURNED_DOWN.has(style);
+    const less = style === 'bw' ? flags.lessBesidesNoColor : flags.less;
+    const turnedDown = (less || has(text, c.too)) && !NEVER_TURNED_DOWN.has(style);
     if (!turnedDown) ops.push({ t: 'style', s: style, n: flags.strength });
     else if (style === 'neon') move('color', -1, flags.strength, true);
     else if (style !== 'bw') ops.push({ t: 'style', s: 'natural', n: 1 });

@@ -114,4 +114,37 @@ describe('parseRequest', () => {
   ])('%j', (message, want) => {
     expect(parseRequest(message)).toEqual(want);
   });
+
+  test.each<[string, Op[]]>([
+    ['deeper blacks', [move('blacks', 1, 2, false)]],
+    ['the blacks are crushed', [move('blacks', -1, 2, false), move('night', 1, 1, false)]],
+    ['blacks are crushed, brighter',
+      [move('blacks', -1, 2, false), move('night', 1, 1, false), move('light', 1, 2, false)]],
+    ['enemies blend into the background', [style('visibility')]],
+    ['enemies dont pop', [style('visibility')]],
+    ['see the players', [style('visibility')]],
+    ['its not bright enough', [move('light', 1, 2, true)]],
+    ['its too bright', [move('light', -1, 2, true)]],
+    ['its so gloomy', [move('light', 1, 3, true)]],
+    ['a bit less saturated', [move('color', -1, 1, false)]],
+    ['bit more vibrance', [move('color', 1, 1, false)]],
+    ['more contrast please', [move('contrast', 1, 2, false)]],
+    ['pink please', [move('pink', 1, 2, false)]],
+    ['i think its too purple', [move('purple', -1, 2, true)]],
+    ['make the night brighter', [move('night', 1, 2, false)]],
+    ['less fog', [style('washed')]],
+    ['make it black and white', [style('bw')]],
+    ['less black and white', []],
+    // "no" is a less word, but "no colors" is a way of asking for black and white.
+    ['no colors please', [style('bw')]],
+    ['make it no color', [style('bw')]],
+    ['warmth 20', [set('temperature', 20)]],
+    ['the shadows 20 and highlights down 10', [set('shadows', 20), set('highlights', -10, true)]],
+    ['red 120, ruby', [set('red', 120), move('red', 1, 2, false)]],
+    ['lavender tint please', [move('purple', 1, 2, false)]],
+    ['leave the colors alone', []],
+    ['never make it darker', []],
+  ])('%j', (message, want) => {
+    expect(parseRequest(message)).toEqual(want);
+  });
 });
