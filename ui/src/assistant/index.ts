@@ -2,7 +2,6 @@
 // it tells which game and map a message is about. The Ask page loads it on demand.
 export * from './types';
 export { TRAITS, type TraitText } from './data/traits';
-export { KIND_SCENES } from './data/scenes';
 export { GAME_CATALOG, GAME_MAPS, sceneForTraits } from './catalog';
 export { compactId, normalizeName } from './names';
 export { correctWord, editDistance, isOrdinaryWord } from './correction';

@@ -2,12 +2,12 @@
 //
 // A word table entry is a whole word or a phrase of whole words with single blanks. An entry
 // ending in "…" stands for any word that begins so, and one ending in "(s)" is meant with or
-// without a final s. Entries become regular expressions only through `entrySource`, which
-// escapes everything else, so a name or a message can never change what a test matches.
+// without a final s. Only fixed entries become regular expressions, through `entrySource`,
+// which escapes every other character; names and messages are only ever the text a test reads.
 
 const SPECIALS = /[.*+?^${}()|[\]\\/-]/g;
 
-export function escapeRegExp(text: string): string {
+function escapeRegExp(text: string): string {
   return text.replace(SPECIALS, '\\$&');
 }
 
