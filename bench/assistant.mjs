@@ -33,7 +33,7 @@ async function bundle(entry, minify) {
 
 const brotli = (code) =>
   brotliCompressSync(Buffer.from(code), { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
-const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const kb = (bytes) => `${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB)`;
 
 function percentile(samples, p) {
   const sorted = [...samples].sort((a, b) => a - b);
