@@ -5,7 +5,7 @@ import { parseExplicitSettings } from './explicitSettings';
 import { normalizeMessage } from './normalizeMessage';
 import { parseClause } from './parseClause';
 import type { LookOp, Strength } from './types';
-import { has, tableTest, wordTest } from './words';
+import { firstMatch, has, tableTest, wordTest } from './words';
 
 const SYNONYMS = COLOR_SYNONYMS.map(([base, words]) => [tableTest(words), base] as const);
 const EXCEPT = /(?<= )(?:except|but not)(?= )[^,]*/g;
@@ -26,12 +26,6 @@ function opKey(op: LookOp): string {
   return `f:${op.f}`;
 }
 
-/** The first word of the text that the test finds, or null. */
-function firstWord(text: string, test: RegExp): string | null {
-  test.lastIndex = 0;
-  return test.exec(text)?.[0] ?? null;
-}
-
 /**
  * The parts of one clause joined by "and". Parts that all read alone stand as they are; a bare
  * part borrows the modifier of the first part or the direction word of the last, so that
@@ -49,8 +43,8 @@ function readClause(clause: string, strength: Strength): LookOp[] {
   const standAlone = !has(clause, MODIFIER)
     || parts.slice(1).every((part) => has(part, CARRIES_ITS_OWN) || comparative(part));
   if (standAlone) return read.flat();
-  const lead = firstWord(parts[0], MODIFIER);
-  const tail = firstWord(parts[parts.length - 1], TAIL);
+  const lead = firstMatch(parts[0], MODIFIER)?.[0];
+  const tail = firstMatch(parts[parts.length - 1], TAIL)?.[0];
   return parts.flatMap((part) => {
     if (has(part, MODIFIER) || comparative(part)) return parseClause(part, strength);
     if (lead) return parseClause(`${lead} ${part}`, strength);
