@@ -22,25 +22,39 @@ export function applyLookToPixels(
   const [m10, m11, m12] = m[1];
   const [m20, m21, m22] = m[2];
   const [o0, o1, o2] = m[4];
-  const out = (v: number, channel: Float32Array | undefined) => {
-    const c = v < 0 ? 0 : v > 1 ? 1 : v;
-    return (channel ? channel[Math.round(c * 255)] : c) * 255;
-  };
-  const [cr, cg, cb] = curve ?? [];
-  for (let i = 0, px = 0; i < source.length; i += 4, px++) {
-    if (px % width < strip) {
+  // The curve's levels as bytes before rounding, looked up at round(v × 255) (halves up).
+  const [cr, cg, cb] = (curve ?? []).map((c) => Float64Array.from(c, (v) => v * 255));
+  const rowBytes = width * 4;
+  for (let row = 0; row < source.length; row += rowBytes) {
+    const split = row + Math.min(strip, width) * 4;
+    const end = row + rowBytes;
+    for (let i = row; i < split; i += 4) {
       target[i] = source[i];
       target[i + 1] = source[i + 1];
       target[i + 2] = source[i + 2];
-    } else {
+      target[i + 3] = 255;
+    }
+    for (let i = split; i < end; i += 4) {
       const r = source[i] / 255;
       const g = source[i + 1] / 255;
       const b = source[i + 2] / 255;
-      target[i] = out(r * m00 + g * m10 + b * m20 + o0, cr);
-      target[i + 1] = out(r * m01 + g * m11 + b * m21 + o1, cg);
-      target[i + 2] = out(r * m02 + g * m12 + b * m22 + o2, cb);
+      let v0 = r * m00 + g * m10 + b * m20 + o0;
+      let v1 = r * m01 + g * m11 + b * m21 + o1;
+      let v2 = r * m02 + g * m12 + b * m22 + o2;
+      v0 = v0 < 0 ? 0 : v0 > 1 ? 1 : v0;
+      v1 = v1 < 0 ? 0 : v1 > 1 ? 1 : v1;
+      v2 = v2 < 0 ? 0 : v2 > 1 ? 1 : v2;
+      if (cr) {
+        target[i] = cr[(v0 * 255 + 0.5) | 0];
+        target[i + 1] = cg[(v1 * 255 + 0.5) | 0];
+        target[i + 2] = cb[(v2 * 255 + 0.5) | 0];
+      } else {
+        target[i] = v0 * 255;
+        target[i + 1] = v1 * 255;
+        target[i + 2] = v2 * 255;
+      }
+      target[i + 3] = 255;
     }
-    target[i + 3] = 255;
   }
 }
 

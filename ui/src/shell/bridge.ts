@@ -9,19 +9,28 @@ import { shellHost } from './host';
 type CallArgs<C extends CommandName> =
   keyof CommandArgs<C> extends never ? [args?: CommandArgs<C>] : [args: CommandArgs<C>];
 
-/** Calls a command; rejects with the core's sentence when it fails. */
-export async function invokeCommand<C extends CommandName>(
+let core: typeof import('./core') | null = null;
+
+/**
+ * Calls a command; rejects with the core's sentence when it fails. Once the bridge module
+ * has loaded, the request leaves at once, within the caller's own event, rather than
+ * after the page has drawn whatever the same event changed: a preview reaches the
+ * screen as soon as the slider moves.
+ */
+export function invokeCommand<C extends CommandName>(
   command: C,
   ...rest: CallArgs<C>
 ): Promise<CommandAnswer<C>> {
   const args: object = rest[0] ?? {};
   const host = shellHost();
   if (host) {
-    const { call } = await import('./core');
-    return (await call(host, command, args)) as CommandAnswer<C>;
+    if (core) return core.call(host, command, args) as Promise<CommandAnswer<C>>;
+    return import('./core').then((m) => {
+      core = m;
+      return m.call(host, command, args) as Promise<CommandAnswer<C>>;
+    });
   }
-  const { mockCall } = await import('../sample/mock');
-  return (await mockCall(command, args)) as CommandAnswer<C>;
+  return import('../sample/mock').then(({ mockCall }) => mockCall(command, args) as Promise<CommandAnswer<C>>);
 }
 
 /** Subscribes to an event; resolves to the operation that ends the subscription. */

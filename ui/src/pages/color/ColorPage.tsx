@@ -49,9 +49,9 @@ export function ColorPage() {
   const [sharing, setSharing] = useState(false);
 
   const editLook = (look: Look) => {
+    preview(look);
     workingNow.current = look;
     setWorking(look);
-    preview(look);
   };
 
   // The working look is not rolled back when a store fails: the screen keeps showing it.
