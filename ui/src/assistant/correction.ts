@@ -12,19 +12,23 @@ const KNOWN = (word: string) => CORRECTION_SET.has(word) || ORDINARY_SET.has(wor
  */
 export function editDistance(a: string, b: string, limit: number): number {
   if (Math.abs(a.length - b.length) > limit) return limit + 1;
-  const d: number[][] = Array.from({ length: a.length + 1 }, (_, i) =>
-    Array.from({ length: b.length + 1 }, (_, j) => (i === 0 ? j : j === 0 ? i : 0)));
+  // The table D, row after row in one flat array: D[i][j] is d[i * width + j].
+  const width = b.length + 1;
+  const d = new Uint32Array((a.length + 1) * width);
+  for (let j = 0; j <= b.length; j++) d[j] = j;
   for (let i = 1; i <= a.length; i++) {
+    d[i * width] = i;
     for (let j = 1; j <= b.length; j++) {
       const cost = a[i - 1] === b[j - 1] ? 0 : 1;
-      let best = Math.min(d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost);
+      let best = Math.min(d[(i - 1) * width + j] + 1, d[i * width + j - 1] + 1,
+        d[(i - 1) * width + j - 1] + cost);
       if (i > 1 && j > 1 && a[i - 1] === b[j - 2] && a[i - 2] === b[j - 1]) {
-        best = Math.min(best, d[i - 2][j - 2] + 1);
+        best = Math.min(best, d[(i - 2) * width + j - 2] + 1);
       }
-      d[i][j] = best;
+      d[i * width + j] = best;
     }
   }
-  return d[a.length][b.length];
+  return d[a.length * width + b.length];
 }
 
 // Each word is looked up once for the life of the page; a word with no near entry is kept as
