@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { memo, useCallback, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { ConfirmDialog } from '../../controls/ConfirmDialog';
 import { FlatButton } from '../../controls/FlatButton';
 import { useSettings } from '../../frame/AppState';
@@ -26,9 +26,14 @@ export interface SceneLooksPanelProps {
   onApply: (look: Look) => void;
 }
 
-function LookThumb({ entry, on, onApply }: { entry: ThumbEntry; on: boolean; onApply: () => void }) {
+// A tile draws again only when its entry or its mark changes, not on every slider step.
+const LookThumb = memo(function LookThumb({ entry, on, onApply }: {
+  entry: ThumbEntry;
+  on: boolean;
+  onApply: (look: Look) => void;
+}) {
   return (
-    <button type="button" className={on ? 'thumb on' : 'thumb'} title={entry.blurb || entry.name} onClick={onApply}>
+    <button type="button" className={on ? 'thumb on' : 'thumb'} title={entry.blurb || entry.name} onClick={() => onApply(entry.look)}>
       <SceneThumbnail scene={entry.scene} look={entry.look} width={160} height={90} />
       {on && <span className="live-dot" aria-hidden="true" />}
       <span className="dots" aria-hidden="true">
@@ -40,7 +45,7 @@ function LookThumb({ entry, on, onApply }: { entry: ThumbEntry; on: boolean; onA
       </span>
     </button>
   );
-}
+});
 
 /** The ready-made looks and the user's own, with saving and deleting. */
 export function SceneLooksPanel({ working, startGroup, onApply }: SceneLooksPanelProps) {
@@ -48,12 +53,19 @@ export function SceneLooksPanel({ working, startGroup, onApply }: SceneLooksPane
   const [group, setGroup] = useState(startGroup);
   const [saving, setSaving] = useState(false);
   const [pendingDelete, setPendingDelete] = useState<string | null>(null);
-  const saved = config?.saved ?? [];
-
-  const entries: ThumbEntry[] = group === 'yours'
-    ? saved.map((s) => ({ id: `saved-${s.name}`, name: s.name, scene: 'dusk', blurb: '', look: completeLook(s.look) }))
-    : SCENE_LOOKS.filter((s) => s.game === group);
-  const deletable = saved.find((s) => looksEqual(completeLook(s.look), working));
+  const saved = useMemo(
+    () => (config?.saved ?? []).map((s) => ({ name: s.name, look: completeLook(s.look) })),
+    [config?.saved],
+  );
+  const entries = useMemo<ThumbEntry[]>(() => (group === 'yours'
+    ? saved.map((s) => ({ id: `saved-${s.name}`, name: s.name, scene: 'dusk', blurb: '', look: s.look }))
+    : SCENE_LOOKS.filter((s) => s.game === group)), [group, saved]);
+  const deletable = saved.find((s) => looksEqual(s.look, working));
+  const latestApply = useRef(onApply);
+  useLayoutEffect(() => {
+    latestApply.current = onApply;
+  });
+  const apply = useCallback((look: Look) => latestApply.current(look), []);
 
   const remove = (name: string) => {
     // A refusal changes nothing, so there is nothing to show.
@@ -84,7 +96,7 @@ export function SceneLooksPanel({ working, startGroup, onApply }: SceneLooksPane
         <div className="thumbs">
           {/* Keyed by position too: a hand-edited settings file may repeat a name. */}
           {entries.map((e, i) => (
-            <LookThumb key={`${i}:${e.id}`} entry={e} on={looksEqual(e.look, working)} onApply={() => onApply(e.look)} />
+            <LookThumb key={`${i}:${e.id}`} entry={e} on={looksEqual(e.look, working)} onApply={apply} />
           ))}
         </div>
       )}

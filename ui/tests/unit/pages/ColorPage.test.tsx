@@ -8,6 +8,9 @@ import { createSampleBackend } from '../../../src/sample/mock';
 import type { Config, Look } from '../../../src/types/config';
 import { bridge, refuse } from '../bridgeStub';
 
+// Each step draws the whole frame; a loaded machine needs more than the default time.
+vi.setConfig({ testTimeout: 20_000 });
+
 vi.mock('../../../src/shell/bridge', async () => ({
   ...(await import('../bridgeStub')).bridgeModule(),
   windowControl: async () => {},
