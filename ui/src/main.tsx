@@ -6,6 +6,7 @@ import './styles/panel.css';
 import './styles/buttons.css';
 import './styles/fields.css';
 import './styles/notes.css';
+import './styles/chips.css';
 import { AppRoot } from './frame/AppRoot';
 import { CrosshairOverlay } from './frame/CrosshairOverlay';
 import { pageMode } from './lib/frameRules';

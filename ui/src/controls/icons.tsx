@@ -2,8 +2,9 @@
 // name keeps the bundle to the icons actually drawn.
 import {
   Bookmark, CircleCheck, CirclePause, ClipboardPaste, Columns2, Crosshair, Gamepad2, Info,
-  Layers, Minus, Monitor, MonitorCog, Moon, Palette, RotateCcw, Settings, Share2,
-  SlidersHorizontal, Smartphone, Sparkles, Square, Trash, TriangleExclamationPoint, X,
+  Layers, Minus, Monitor, MonitorCog, Moon, Palette, Plus, RefreshCw, RotateCcw, Search,
+  Settings, Share2, ShieldCheck, SlidersHorizontal, Smartphone, Sparkles, Square, Trash,
+  TriangleExclamationPoint, Upload, X,
   type LucideIcon,
 } from 'lucide-react';
 
@@ -22,15 +23,20 @@ export const ICONS = {
   'monitor-cog': MonitorCog,
   moon: Moon,
   palette: Palette,
+  plus: Plus,
+  'refresh-cw': RefreshCw,
   'rotate-ccw': RotateCcw,
+  search: Search,
   settings: Settings,
   'share-2': Share2,
+  'shield-check': ShieldCheck,
   'sliders-horizontal': SlidersHorizontal,
   smartphone: Smartphone,
   sparkles: Sparkles,
   square: Square,
   trash: Trash,
   'triangle-exclamation-point': TriangleExclamationPoint,
+  upload: Upload,
   x: X,
 } satisfies Record<string, LucideIcon>;
 

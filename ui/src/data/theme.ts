@@ -44,6 +44,8 @@ export type AccentId = 'moon' | 'aurora' | 'rose' | 'frost';
 /** The five tokens that an accent replaces. */
 export interface Accent {
   id: AccentId;
+  /** The name the Customize page shows; its dot is drawn in `accent`. */
+  name: string;
   accent: string;
   accent2: string;
   soft: string;
@@ -53,10 +55,10 @@ export interface Accent {
 
 /** The accents the page offers, default first. */
 export const ACCENTS: readonly Accent[] = [
-  { id: 'moon', accent: '#b9a6ff', accent2: '#7c5cff', soft: '#7c5cff29', glow: '#7c5cff73', pill: '#efeaff' },
-  { id: 'aurora', accent: '#7ee7e0', accent2: '#2bb3c0', soft: '#2bb3c029', glow: '#2bb3c073', pill: '#e3fbf9' },
-  { id: 'rose', accent: '#ffb3d1', accent2: '#e2559a', soft: '#e2559a29', glow: '#e2559a73', pill: '#ffeaf3' },
-  { id: 'frost', accent: '#b8d4ff', accent2: '#4f7dff', soft: '#4f7dff29', glow: '#4f7dff73', pill: '#e8f0ff' },
+  { id: 'moon', name: 'Moon', accent: '#b9a6ff', accent2: '#7c5cff', soft: '#7c5cff29', glow: '#7c5cff73', pill: '#efeaff' },
+  { id: 'aurora', name: 'Aurora', accent: '#7ee7e0', accent2: '#2bb3c0', soft: '#2bb3c029', glow: '#2bb3c073', pill: '#e3fbf9' },
+  { id: 'rose', name: 'Rose', accent: '#ffb3d1', accent2: '#e2559a', soft: '#e2559a29', glow: '#e2559a73', pill: '#ffeaf3' },
+  { id: 'frost', name: 'Frost', accent: '#b8d4ff', accent2: '#4f7dff', soft: '#4f7dff29', glow: '#4f7dff73', pill: '#e8f0ff' },
 ];
 
 /** The accent that is in force without a data-accent attribute. */

@@ -1,6 +1,7 @@
 import type { ComponentType } from 'react';
 import type { PageId } from '../data/navPages';
 import { ColorPage } from '../pages/color/ColorPage';
+import { CustomizePage } from '../pages/customize/CustomizePage';
 
 /**
  * The page shown for each page id. A page joins this table when it is built; until
@@ -8,6 +9,7 @@ import { ColorPage } from '../pages/color/ColorPage';
  */
 const PAGES: Partial<Record<PageId, ComponentType>> = {
   color: ColorPage,
+  customize: CustomizePage,
 };
 
 export function PageSwitch({ page }: { page: PageId }) {

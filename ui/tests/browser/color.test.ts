@@ -2,13 +2,11 @@
 // shell whose core is the sample backend, so that what the page sends can be watched.
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
-import { errorText } from '../../src/lib/errors';
-import { createSampleBackend } from '../../src/sample/mock';
 import { DIST, launchBrowser, outputDir } from './browser';
 import { buildHost } from './host/buildHost';
-import { KEY, delay } from './fakeCore';
 import { openPage, toastTexts } from './pages';
-import { servePage, type FakeShellOptions, type ServedPage } from './server';
+import { sampleShell, type SampleShellOptions } from './sampleShell';
+import { servePage, type ServedPage } from './server';
 import { dragSlider, watchCommands, type Sent } from './watch';
 
 let browser: Browser;
@@ -32,23 +30,6 @@ async function openColor(query = ''): Promise<Page> {
   const { page } = await openPage(browser, served.url + query);
   await page.locator('.hero').waitFor();
   return page;
-}
-
-/** A fake shell whose core is a fresh sample backend, each command slowed as `slow` says. */
-function sampleShell(slow: (command: string, args: Record<string, unknown>) => number = () => 0): FakeShellOptions {
-  const sample = createSampleBackend('', 0);
-  return {
-    key: KEY,
-    label: 'main',
-    async answer(command, args) {
-      await delay(slow(command, args as Record<string, unknown>));
-      try {
-        return { ok: await sample.call(command, args as object) };
-      } catch (e) {
-        return { error: errorText(e) };
-      }
-    },
-  };
 }
 
 const thumb = (page: Page, title: string) => page.locator(`.thumb[title="${title}"]`);
@@ -150,8 +131,8 @@ describe('on the sample backend', () => {
 });
 
 describe('behind a fake shell', () => {
-  async function start(slow?: Parameters<typeof sampleShell>[0]) {
-    const s = await servePage(DIST, sampleShell(slow));
+  async function start(slow?: SampleShellOptions['slow']) {
+    const s = await servePage(DIST, sampleShell({ slow }));
     opened.push(s);
     const context = await browser.newContext({ viewport: { width: 1240, height: 820 } });
     const page = await context.newPage();

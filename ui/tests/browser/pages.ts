@@ -32,3 +32,20 @@ export async function historyButton(page: Page, button: 'back' | 'forward'): Pro
 }
 
 export const toastTexts = (page: Page) => page.locator('.toast').allTextContents();
+
+/** Opens a page of the window through the navigation rail, as a user would. */
+export async function goTo(page: Page, label: string, ready: string): Promise<void> {
+  await page.locator('.rail-item', { hasText: label }).click();
+  await page.locator(ready).first().waitFor();
+}
+
+/** Saves a screenshot at the window's usual size and at its minimum size. */
+export async function shots(page: Page, dir: string, name: string): Promise<void> {
+  await page.screenshot({ path: `${dir}/${name}.png` });
+  await page.setViewportSize(MIN_WINDOW);
+  await page.screenshot({ path: `${dir}/${name}-min.png` });
+  await page.setViewportSize(WINDOW);
+}
+
+/** The main window's minimum size. */
+export const MIN_WINDOW = { width: 1000, height: 660 };
