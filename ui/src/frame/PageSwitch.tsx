@@ -2,6 +2,7 @@ import type { ComponentType } from 'react';
 import type { PageId } from '../data/navPages';
 import { ColorPage } from '../pages/color/ColorPage';
 import { CustomizePage } from '../pages/customize/CustomizePage';
+import { GamesPage } from '../pages/games/GamesPage';
 
 /**
  * The page shown for each page id. A page joins this table when it is built; until
@@ -10,6 +11,7 @@ import { CustomizePage } from '../pages/customize/CustomizePage';
 const PAGES: Partial<Record<PageId, ComponentType>> = {
   color: ColorPage,
   customize: CustomizePage,
+  games: GamesPage,
 };
 
 export function PageSwitch({ page }: { page: PageId }) {
