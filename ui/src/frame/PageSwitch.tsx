@@ -1,5 +1,6 @@
 import type { ComponentType } from 'react';
 import type { PageId } from '../data/navPages';
+import { BoostZoomPage } from '../pages/boost/BoostZoomPage';
 import { ColorPage } from '../pages/color/ColorPage';
 import { CustomizePage } from '../pages/customize/CustomizePage';
 import { GamesPage } from '../pages/games/GamesPage';
@@ -12,6 +13,7 @@ const PAGES: Partial<Record<PageId, ComponentType>> = {
   color: ColorPage,
   customize: CustomizePage,
   games: GamesPage,
+  boost: BoostZoomPage,
 };
 
 export function PageSwitch({ page }: { page: PageId }) {
