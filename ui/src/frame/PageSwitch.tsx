@@ -4,6 +4,7 @@ import { BoostZoomPage } from '../pages/boost/BoostZoomPage';
 import { ColorPage } from '../pages/color/ColorPage';
 import { CustomizePage } from '../pages/customize/CustomizePage';
 import { GamesPage } from '../pages/games/GamesPage';
+import { LibraryPage } from '../pages/library/LibraryPage';
 
 /**
  * The page shown for each page id. A page joins this table when it is built; until
@@ -11,6 +12,7 @@ import { GamesPage } from '../pages/games/GamesPage';
  */
 const PAGES: Partial<Record<PageId, ComponentType>> = {
   color: ColorPage,
+  library: LibraryPage,
   customize: CustomizePage,
   games: GamesPage,
   boost: BoostZoomPage,
