@@ -57,9 +57,12 @@ bench: $(BUILD)/bench/CMakeCache.txt
 	cmake --build $(BUILD)/bench -j $(JOBS)
 	@for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# The real program on the simulated machine, driven over its page host as the page drives it.
-e2e-test: linux
+# The real program on the simulated machine, driven over its page host as the page drives it:
+# its commands, then the pages themselves in Chromium (the page is built first, so the
+# program embeds this very page).
+e2e-test: ui linux
 	BRIVEL_EXE=$(abspath $(BUILD)/linux/brivel-hueloft) node --test tests/e2e/
+	cd ui && BRIVEL_EXE=$(abspath $(BUILD)/linux/brivel-hueloft) npm run test:core
 
 test: ui-test linux-test e2e-test asan-test win32-test
 

@@ -1,39 +1,23 @@
 // The Color page on the real program, through its page host, on a simulated machine of
 // the test's own. It needs the program built with this very page embedded (make linux
-// after the page's build); otherwise it is skipped, since it would test another page.
-import { existsSync, readFileSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
+// after the page's build).
+import { readFileSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
-import { DIST, launchBrowser, outputDir } from './browser';
-import { KEY } from './fakeCore';
-import { buildHost } from './host/buildHost';
-import { WINDOW } from './pages';
-import { servePage, type ServedPage } from './server';
-import { dragSlider, watchCommands, type Sent } from './watch';
-import { startProgram, type Program } from './realProgram';
+import { launchBrowser, outputDir } from '../browser/browser';
+import { KEY } from '../browser/fakeCore';
+import { buildHost } from '../browser/host/buildHost';
+import { WINDOW } from '../browser/pages';
+import { servePage, type ServedPage } from '../browser/server';
+import { dragSlider, watchCommands, type Sent } from '../browser/watch';
+import { programWithThisPage } from './realProgram';
 
-const EXE = process.env.BRIVEL_EXE ?? fileURLToPath(new URL('../../../build/linux/brivel-hueloft', import.meta.url));
-const entryScript = (html: string) => html.match(/assets\/index-[\w-]+\.js/)?.[0];
-
-/** The program started, when it exists and serves the page that dist/ holds now. */
-async function programWithThisPage(): Promise<Program | null> {
-  if (!existsSync(EXE)) return null;
-  const started = await startProgram();
-  const served = await (await fetch(`${started.origin}/`)).text();
-  if (entryScript(served) === entryScript(readFileSync(`${DIST}/index.html`, 'utf8'))) return started;
-  await started.dispose();
-  return null;
-}
-
-const program = await programWithThisPage();
-if (!program) console.warn(`Color page on the real program skipped: ${EXE} is missing or embeds another build of the page`);
+const core = await programWithThisPage();
 
 let browser: Browser;
 let host: ServedPage;
 
-describe.skipIf(!program)('on the real program', () => {
-  const core = program as Program;
+describe('on the real program', () => {
 
   beforeAll(async () => {
     let hostDir: string;

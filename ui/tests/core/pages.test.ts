@@ -1,0 +1,93 @@
+// The Library, Customize, Games and Boost & Zoom pages on the real program, through its
+// page host, on a simulated machine of the test's own: each change must reach config.json.
+import { readFileSync } from 'node:fs';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { launchBrowser, outputDir } from '../browser/browser';
+import { goTo, WINDOW } from '../browser/pages';
+import { programWithThisPage } from './realProgram';
+
+const core = await programWithThisPage();
+
+let browser: Browser;
+
+describe('on the real program', () => {
+  beforeAll(async () => {
+    browser = await launchBrowser();
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await core.dispose();
+  });
+
+  async function open(label: string, ready: string): Promise<Page> {
+    const page = await (await browser.newContext({ viewport: WINDOW })).newPage();
+    await page.goto(`${core.origin}/`);
+    await goTo(page, label, ready);
+    return page;
+  }
+  const stored = () => JSON.parse(readFileSync(core.config_file, 'utf8'));
+  const row = (page: Page, title: string) => page.locator('.srow', { has: page.locator('.t', { hasText: title }) });
+
+  test('Customize: a key and an accent are stored', async () => {
+    const page = await open('Customize', '.keycap');
+    await row(page, 'Compare').getByRole('button', { name: 'Set' }).click();
+    await page.keyboard.press('F8');
+    await expect.poll(() => stored().hotkeys).toEqual({ pause: 0, compare: 119, hide: 36 });
+    await page.getByRole('button', { name: 'Aurora' }).click();
+    await expect.poll(() => stored().ui.accent).toBe('aurora');
+    expect(await page.evaluate(() => document.documentElement.getAttribute('data-accent'))).toBe('aurora');
+    await page.screenshot({ path: `${outputDir()}/customize-on-core.png` });
+    await page.context().close();
+  });
+
+  test('Games: a typed known game is added with its look, then removed', async () => {
+    const page = await open('Games', '.empty-box');
+    await page.getByRole('button', { name: 'Add game' }).click();
+    await page.getByPlaceholder('e.g. cs2.exe').fill('grimholtclient');
+    await page.getByRole('button', { name: 'Add and tune' }).click();
+    await page.locator('.hero').waitFor();
+    await expect.poll(() => stored().games).toEqual([{
+      exe: 'grimholtclient.exe',
+      name: 'grimholtclient',
+      look: expect.objectContaining({ saturation: 215, vibrance: 80, temperature: -10, shadows: 18 }),
+    }]);
+    await goTo(page, 'Games', '.game-item');
+    await page.screenshot({ path: `${outputDir()}/games-on-core.png` });
+    await page.getByRole('button', { name: 'Remove' }).click();
+    await page.getByRole('dialog').getByRole('button', { name: 'Remove' }).click();
+    await expect.poll(() => stored().games).toEqual([]);
+    await page.context().close();
+  });
+
+  test('Library: a ready-made look becomes the everywhere look; a code the core made is imported', async () => {
+    const page = await open('Library', '.lib-card');
+    await page.locator('.lib-card', { has: page.locator('h3', { hasText: 'Eclipse' }) }).getByRole('button', { name: 'Apply' }).click();
+    await expect.poll(() => stored().defaultLook).toMatchObject({ saturation: 85, contrast: 115, blacks: 10, vibrance: null });
+
+    const code = await core.call('share_encode', { name: 'From a friend', look: { saturation: 160, gamma: 120 } }) as string;
+    await page.getByRole('button', { name: 'Import a code' }).click();
+    await page.getByRole('textbox', { name: 'Look code' }).fill(code);
+    await page.getByRole('button', { name: 'Import', exact: true }).click();
+    await page.locator('.lib-card', { has: page.locator('h3', { hasText: 'From a friend' }) }).waitFor();
+    expect(stored().saved).toEqual([{ name: 'From a friend', look: expect.objectContaining({ saturation: 160, gamma: 120 }) }]);
+    await page.screenshot({ path: `${outputDir()}/library-on-core.png` });
+    await page.context().close();
+  });
+
+  test('Boost & Zoom: turned on after the confirmation, a new setup and the zoom level are stored', async () => {
+    const page = await open('Boost & Zoom', '.boost-stage canvas');
+    await page.getByRole('switch', { name: 'Dira Zured' }).click();
+    await page.getByRole('dialog').getByRole('button', { name: 'Turn on' }).click();
+    await expect.poll(() => stored().darkBoost.enabled).toBe(true);
+    await page.getByRole('button', { name: 'Save new' }).click();
+    await expect.poll(() => stored().darkBoost.setups.map((s: { name: string }) => s.name)).toEqual(['Setup 1', 'Setup 2']);
+    expect(stored().darkBoost.current).toBe(1);
+    const level = page.getByRole('slider', { name: 'Zoom' });
+    await level.focus();
+    await level.press('ArrowRight');
+    await expect.poll(() => stored().zoom.level).toBe(210);
+    await page.screenshot({ path: `${outputDir()}/boost-on-core.png` });
+    await page.context().close();
+  });
+});

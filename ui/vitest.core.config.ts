@@ -1,0 +1,13 @@
+// The pages on the real program, through its page host: the built page in the machine's
+// Chromium, driving build/linux/brivel-hueloft (or BRIVEL_EXE) with this page embedded.
+// `make e2e-test` runs them once the program is built.
+import { defineConfig } from 'vitest/config';
+
+export default defineConfig({
+  test: {
+    include: ['tests/core/**/*.test.ts'],
+    environment: 'node',
+    testTimeout: 20_000,
+    hookTimeout: 30_000,
+  },
+});
