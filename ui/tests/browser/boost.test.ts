@@ -139,6 +139,26 @@ describe('Boost & Zoom', () => {
     await page.context().close();
   });
 
+  test('the gamma ramp\'s error shows under "Works in" with Auto only while an exclusive game is in front', async () => {
+    const toneError = "Windows refused the gamma ramp on one display.";
+    const { page, served } = await open({
+      answer: (command) => (command === 'engine_status' ? { ok: {
+        filterOk: true, filterError: null, nvidia: [], nvidiaError: null, toneAmount: 0.5, toneError,
+      } } : undefined),
+    });
+    const line = page.getByText(toneError, { exact: true });
+    await page.waitForTimeout(1600);
+    expect(await line.count()).toBe(0);
+    const active = (exclusive: boolean) => served.emit('active', {
+      look: LOOK_DEFAULTS, source: { kind: 'default' }, foreground: 'game.exe', boost: 0, zoom: 100, exclusive,
+    });
+    active(true);
+    await line.waitFor();
+    active(false);
+    await line.waitFor({ state: 'detached' });
+    await page.context().close();
+  });
+
   test('a refused store puts the working record back; zoom asks before turning on', async () => {
     const { page, sent } = await open({
       answer: (command) => (command === 'set_dark_boost' ? { error: "Couldn't save the settings." } : undefined),

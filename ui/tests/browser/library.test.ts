@@ -133,6 +133,17 @@ describe('Library', () => {
     await shots(page, outputDir(), 'library-setups');
     await setup.getByRole('button', { name: 'Edit' }).click();
     await page.getByText('Dira Zured & Zoom').waitFor();
+
+    // With a second setup current, "Use" on the first sends the whole record with only `current` changed.
+    await page.getByRole('button', { name: 'Save new' }).click();
+    await expect.poll(async () => (await argsOf(sent, 'set_dark_boost')).length).toBe(1);
+    const [withTwo] = await argsOf(sent, 'set_dark_boost') as { boost: { current: number } }[];
+    await goTo(page, 'Library', '.lib-card');
+    await tab(page, 'Dira Zured setups').click();
+    expect(await page.locator('.lib-grid .lib-card.on h3').allTextContents()).toEqual(['Setup 2']);
+    await page.locator('.lib-card', { has: page.locator('h3', { hasText: 'Setup 1' }) }).getByRole('button', { name: 'Use' }).click();
+    await expect.poll(() => page.locator('.lib-grid .lib-card.on h3').allTextContents()).toEqual(['Setup 1']);
+    expect((await argsOf(sent, 'set_dark_boost'))[1]).toEqual({ boost: { ...withTwo.boost, current: 0 } });
     await page.context().close();
   });
 });
