@@ -1,15 +1,12 @@
-// A request body that carries JSON, parsed with a bound on its nesting, so that a hostile
-// body cannot exhaust the stack of whatever walks the value later.
+// A request body that carries JSON, read by the program's one JSON reader, nesting bound
+// included, so that a hostile body cannot exhaust the stack of whatever walks the value later.
 #pragma once
-#include <cstddef>
 #include <expected>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-inline constexpr std::size_t max_json_body_depth = 128;
+#include "settings/json.hpp"
 
 // Exactly one JSON value with nothing but white space around it; a key given twice keeps
 // its last value. The error is a sentence for the user.
-std::expected<nlohmann::json, std::string> parse_json_body(std::string_view body);
+std::expected<Json, std::string> parse_json_body(std::string_view body);

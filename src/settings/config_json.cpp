@@ -63,7 +63,7 @@ std::string config_to_pretty_json(const Config& config) { return to_pretty_json(
 
 ReadResult<Config> config_from_text(std::string_view text) {
     auto value = parse_json(text, RepeatedKeys::Fail);
-    if (!value) return std::unexpected(value.error());
+    if (!value) return std::unexpected(value.error().what);
     return read_record(*value, record_shape(std::type_identity<Config>{}));
 }
 

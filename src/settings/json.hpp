@@ -1,6 +1,8 @@
-// JSON values and the one strict parser that every reader starts from.
+// JSON values and the one strict reader that every reader starts from: config.json and the
+// commands' arguments alike.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <string>
 #include <string_view>
@@ -16,9 +18,29 @@ enum class RepeatedKeys { Fail, LastWins };
 // Hostile input must not be able to nest its way to an exhausted stack.
 inline constexpr std::size_t max_json_depth = 128;
 
-// Parses exactly one JSON value with nothing but JSON white space around it. Integer and
-// float tokens stay apart (100 is an integer, 100.0 and 1e2 are floats). A text that starts
-// with a byte-order mark is refused. With RepeatedKeys::Fail, a key that occurs twice in one
-// object is kept with a discarded value (`is_discarded()`), so that a record reader that
-// knows the key refuses it while one that skips the key is not troubled by it.
-std::expected<Json, std::string> parse_json(std::string_view text, RepeatedKeys repeated);
+struct JsonError {
+    enum class Kind { Malformed, TooDeep };
+    Kind kind;
+    std::string what;  // where and what, for a test or a log: "byte 12: a string is not closed"
+};
+
+// Parses exactly one JSON value (RFC 8259) with nothing but JSON white space around it; a
+// NUL byte, a byte-order mark or any other byte outside the grammar fails the text. Integer
+// and float tokens stay apart (100 is an integer, 100.0 and 1e2 are floats).
+//
+// Some well-formed texts name values that nothing can hold: a number beyond the range of a
+// double (1e999), a string with a lone surrogate escape ("\ud800"). They fail only the
+// reader that reads them: each stands in the tree as an unreadable value (`is_unreadable`),
+// which no record reader takes and which one that skips its member never sees. A key with a
+// lone surrogate holds U+FFFD in its place, which no reader's key matches.
+//
+// With RepeatedKeys::Fail, a key that occurs twice in one object is kept with a discarded
+// value (`is_discarded()`), so that a record reader that knows the key refuses it while one
+// that skips the key is not troubled by it.
+std::expected<Json, JsonError> parse_json(std::string_view text, RepeatedKeys repeated);
+
+// Whether the value is one that the text names but nothing can hold (see parse_json).
+bool is_unreadable(const Json& value);
+// The token of an unreadable value as the text wrote it (cut when long), with why it cannot
+// be read: "1e999 (out of range)".
+std::string describe_unreadable(const Json& value);

@@ -4,6 +4,7 @@
 
 std::string describe_json(const Json& value) {
     if (value.is_discarded()) return "a repeated key";
+    if (is_unreadable(value)) return describe_unreadable(value);
     constexpr std::size_t longest = 40;
     std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (text.size() <= longest) return text;

@@ -26,12 +26,12 @@ TEST(JsonBody, RefusesWhatIsNotJsonWithASentence) {
 
 TEST(JsonBody, NestingIsBounded) {
     auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    EXPECT_TRUE(parse_json_body(nested(max_json_body_depth)));
-    auto deep = parse_json_body(nested(max_json_body_depth + 1));
+    EXPECT_TRUE(parse_json_body(nested(max_json_depth)));
+    auto deep = parse_json_body(nested(max_json_depth + 1));
     ASSERT_FALSE(deep);
     EXPECT_EQ(deep.error(), "The request is nested deeper than 128 levels.");
     EXPECT_FALSE(parse_json_body(std::string(1'000'000, '{')));
-    EXPECT_FALSE(parse_json_body("{\"a\":" + nested(max_json_body_depth) + "}"));
+    EXPECT_FALSE(parse_json_body("{\"a\":" + nested(max_json_depth) + "}"));
 }
 
 }  // namespace
