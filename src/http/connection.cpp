@@ -22,50 +22,59 @@ bool expects_continue(const Request& request) {
 }  // namespace
 
 bool Connection::receive_more(TimePoint deadline) {
-    while (!stopping()) {
-        const milliseconds left = until(deadline);
-        if (left == milliseconds{0}) return false;
-        const std::size_t had = buffer_.size();
-        buffer_.resize(had + receive_chunk);
-        auto got = socket_.receive(buffer_.data() + had, receive_chunk, std::min(left, stop_check_interval));
-        buffer_.resize(had + got.value_or(0));
-        if (got) return true;
-        if (got.error() != SocketError::timed_out) return false;
-    }
-    return false;
+    const milliseconds left = until(deadline);
+    if (left == milliseconds{0}) return false;
+    const std::size_t had = buffer_.size();
+    buffer_.resize(had + receive_chunk);
+    auto got = socket_.receive(buffer_.data() + had, receive_chunk, left, &stop_);
+    buffer_.resize(had + got.value_or(0));
+    return got.has_value();
 }
 
-std::expected<std::size_t, ReadFailure> Connection::read_head(const RequestLimits& limits,
-                                                              const ConnectionTimeouts& timeouts,
-                                                              TimePoint& request_deadline) {
+// Blank lines before a request line are allowed: some clients end a body with one.
+void Connection::drop_blank_lines() {
+    std::size_t blank = 0;
+    while (buffer_.compare(blank, 2, "\r\n") == 0) blank += 2;
+    buffer_.erase(0, blank);
+}
+
+bool Connection::next_request_started() {
+    drop_blank_lines();
+    return !buffer_.empty();
+}
+
+std::expected<std::size_t, ReadFailure> Connection::read_head(const RequestLimits& limits, TimePoint deadline) {
+    constexpr int bad_request = 400;
     constexpr int uri_too_long = 414;
     constexpr int headers_too_large = 431;
-    const TimePoint idle_deadline = Clock::now() + timeouts.idle;
-    std::size_t searched = 0;
+    std::size_t checked = 0;  // the bytes before it end their lines in CR LF only
     for (;;) {
-        // Blank lines before a request line are allowed: some clients end a body with one.
-        std::size_t blank = 0;
-        while (buffer_.compare(blank, 2, "\r\n") == 0) blank += 2;
-        if (blank > 0) {
-            buffer_.erase(0, blank);
-            searched = 0;
+        if (checked == 0) drop_blank_lines();
+        // Line ends are checked as they come, so that a client whose lines end in a bare LF,
+        // which never ends a head, hears at once what is wrong instead of waiting for the timeout.
+        for (; checked < buffer_.size(); ++checked) {
+            const char c = buffer_[checked];
+            if (c == '\n') {
+                if (checked == 0 || buffer_[checked - 1] != '\r') return std::unexpected(ReadFailure{bad_request});
+                if (checked >= 3 && buffer_.compare(checked - 3, head_end.size(), head_end) == 0) return checked - 3;
+            } else if (c == '\r' && checked + 1 < buffer_.size() && buffer_[checked + 1] != '\n') {
+                return std::unexpected(ReadFailure{bad_request});
+            } else if (c == '\r' && checked + 1 == buffer_.size()) {
+                break;  // its LF may be on the way
+            }
         }
-        if (!buffer_.empty() && request_deadline == TimePoint{}) request_deadline = Clock::now() + timeouts.request;
-
-        if (auto end = buffer_.find(head_end, searched); end != std::string::npos) return end;
-        searched = buffer_.size() < head_end.size() ? 0 : buffer_.size() - head_end.size() + 1;
         if (buffer_.size() > limits.max_line && buffer_.find("\r\n") == std::string::npos)
             return std::unexpected(ReadFailure{uri_too_long});
         if (buffer_.size() > limits.max_head + head_end.size()) return std::unexpected(ReadFailure{headers_too_large});
-        if (!receive_more(buffer_.empty() ? idle_deadline : request_deadline)) return std::unexpected(ReadFailure{});
+        if (!receive_more(deadline)) return std::unexpected(ReadFailure{});
     }
 }
 
 std::expected<Request, ReadFailure> Connection::read_request(const RequestLimits& limits,
                                                              const ConnectionTimeouts& timeouts) {
     constexpr int expectation_failed = 417;
-    TimePoint request_deadline{};
-    auto end = read_head(limits, timeouts, request_deadline);
+    const TimePoint deadline = Clock::now() + timeouts.request;
+    auto end = read_head(limits, deadline);
     if (!end) return std::unexpected(end.error());
     auto request = parse_request_head(std::string_view(buffer_).substr(0, *end), limits);
     if (!request) return std::unexpected(ReadFailure{request.error()});
@@ -81,7 +90,7 @@ std::expected<Request, ReadFailure> Connection::read_request(const RequestLimits
             return std::unexpected(ReadFailure{});
     }
     while (buffer_.size() < request_end)
-        if (!receive_more(request_deadline)) return std::unexpected(ReadFailure{});
+        if (!receive_more(deadline)) return std::unexpected(ReadFailure{});
 
     request->body = buffer_.substr(body_start, *length);
     buffer_.erase(0, request_end);
@@ -96,18 +105,11 @@ void Connection::finish_after_refusal() {
 }
 
 bool Connection::send_all(std::string_view bytes, milliseconds timeout) {
-    TimePoint deadline = Clock::now() + timeout;
     while (!bytes.empty()) {
-        if (stopping()) return false;
-        const milliseconds left = until(deadline);
-        if (left == milliseconds{0}) return false;
-        auto sent = socket_.send(bytes, std::min(left, stop_check_interval));
-        if (sent) {
-            bytes.remove_prefix(*sent);
-            deadline = Clock::now() + timeout;  // the timeout is for a client that takes nothing
-        } else if (sent.error() != SocketError::timed_out) {
-            return false;
-        }
+        // The timeout is for a client that takes nothing, so it starts again after each piece.
+        auto sent = socket_.send(bytes, timeout, &stop_);
+        if (!sent) return false;
+        bytes.remove_prefix(*sent);
     }
     return true;
 }

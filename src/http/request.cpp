@@ -91,6 +91,10 @@ std::optional<std::string_view> Request::header(std::string_view name) const {
     return it->value;
 }
 
+std::size_t Request::header_count(std::string_view name) const {
+    return static_cast<std::size_t>(std::ranges::count(headers, name, &Header::name));
+}
+
 std::expected<Request, int> parse_request_head(std::string_view head, const RequestLimits& limits) {
     if (head.size() > limits.max_head) return std::unexpected(headers_too_large);
     auto next_line = [&head]() {

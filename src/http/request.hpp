@@ -22,6 +22,8 @@ struct Request {
 
     // The value of the first header of that name (lower case); none when there is none.
     std::optional<std::string_view> header(std::string_view name) const;
+    // How many headers of that name (lower case) the request has.
+    std::size_t header_count(std::string_view name) const;
 };
 
 struct RequestLimits {

@@ -29,18 +29,19 @@ bool Exchange::start_stream(int status, const std::vector<Header>& headers) {
 
 bool Exchange::write(std::string_view piece) { return streaming_ && send(piece); }
 
-void serve_http(Connection& connection, const RequestHandler& handler, const HttpOptions& options) {
-    for (;;) {
+bool serve_http(Connection& connection, const RequestHandler& handler, const HttpOptions& options) {
+    do {
         auto request = connection.read_request(options.limits, options.timeouts);
         if (!request) {
             if (request.error().status != 0 &&
                 connection.send_all(response_bytes({.status = request.error().status}, true), options.timeouts.send))
                 connection.finish_after_refusal();
-            return;
+            return false;
         }
         Exchange exchange(connection, options.timeouts, keeps_alive(*request));
         handler(*request, exchange);
         if (!exchange.answered()) exchange.respond({.status = 500});
-        if (!exchange.keeps_connection()) return;
-    }
+        if (!exchange.keeps_connection()) return false;
+    } while (connection.next_request_started());
+    return true;
 }

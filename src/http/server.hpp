@@ -1,4 +1,4 @@
-// HTTP/1.1 over a connection: requests read one after another on a kept-alive connection,
+// HTTP/1.1 over a connection: the requests that have come on it read one after another,
 // each handed to the handler, which answers it through its Exchange.
 #pragma once
 #include <functional>
@@ -44,6 +44,8 @@ struct HttpOptions {
     ConnectionTimeouts timeouts;
 };
 
-// Serves the connection until it closes: a malformed request gets its error status and the
-// connection closes; a handler that answers nothing gets a 500 sent for it.
-void serve_http(Connection& connection, const RequestHandler& handler, const HttpOptions& options);
+// Serves the requests that have come on the connection, pipelined ones included: a
+// malformed request gets its error status, and the connection is done; a handler that
+// answers nothing gets a 500 sent for it. Answers whether the connection stays open for the
+// client's next request.
+bool serve_http(Connection& connection, const RequestHandler& handler, const HttpOptions& options);

@@ -1,53 +1,90 @@
-// A TCP server: one thread accepts connections on a listener and hands each to a thread of
-// its own, until the server stops.
+// A TCP server that holds many connections on few threads. One thread waits, with no tick,
+// for new connections and for the kept ones to send their next bytes; a connection with
+// something to read goes to a worker thread, and comes back to wait once its handler keeps
+// it. Waiting connections cost no thread, so clients that connect and send nothing tie up
+// nothing but their socket.
 //
-// The threads are plain std::threads: mingw gives them 1 MiB of stack, and the connection
-// code keeps its buffers on the heap, so that is plenty.
+// The connections open at once are capped. A new connection that comes at the cap takes the
+// place of the one that has waited longest for its next bytes, so that quiet connections
+// cannot keep a client out that has something to ask.
 #pragma once
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <expected>
 #include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "http/connection.hpp"
 #include "platform/socket.hpp"
+#include "platform/spawn_thread.hpp"
+
+struct TcpServerOptions {
+    std::string name = "tcp";                  // of the accepting thread; the workers add "-conn"
+    std::size_t max_connections = 32;          // open at once, busy and waiting alike
+    std::chrono::milliseconds idle{60'000};    // a connection that sends nothing for this long is closed
+};
 
 class TcpServer {
 public:
-    // Runs on the connection's own thread; the connection closes when it returns. It must
-    // return soon after the connection's stopping() turns true.
-    using ConnectionHandler = std::function<void(Connection&)>;
+    // Runs on a worker when the connection has bytes to read or its client has left; answers
+    // whether to keep the connection for the client's next request. It must return soon
+    // after the server's stop has woken the connection's waits.
+    using ConnectionHandler = std::function<bool(Connection&)>;
 
-    // Starts accepting on the listening socket; the sentence when no thread could be started.
-    static std::expected<std::unique_ptr<TcpServer>, std::string> start(Socket listener, ConnectionHandler handler);
+    // Starts accepting on the listening socket; the sentence when it cannot.
+    static std::expected<std::unique_ptr<TcpServer>, std::string> start(Socket listener, ConnectionHandler handler,
+                                                                        TcpServerOptions options = {});
     ~TcpServer();
     TcpServer(const TcpServer&) = delete;
 
     uint16_t port() const { return port_; }
-    // Closes the listener and every connection, and waits for their threads. Idempotent; not
+    // Closes the listener and every connection, and waits for the threads. Idempotent; not
     // to be called from a connection handler, whose thread it would wait for.
     void stop();
 
 private:
-    struct Worker {
-        std::thread thread;
-        std::atomic<bool> done{false};
+    using TimePoint = std::chrono::steady_clock::time_point;
+    struct Waiting {
+        std::unique_ptr<Connection> connection;
+        TimePoint deadline;  // closed when nothing has come by then
     };
 
-    TcpServer(Socket listener, ConnectionHandler handler);
+    TcpServer(Socket listener, ConnectionHandler handler, TcpServerOptions options, WakeSignal stop,
+              WakeSignal given_back);
     void accept_loop();
-    void reap_finished();
+    // Takes the connections waiting on the listener while there is room; when the system
+    // refuses one, the time until which to leave the listener alone.
+    std::optional<TimePoint> take_new_connections(std::list<Waiting>& waiting);
+    void hand_over_ready(std::list<Waiting>& waiting);
+    void hand_to_worker(std::unique_ptr<Connection> connection);
+    void work();
+    std::size_t busy() const;
 
     Socket listener_;
     const uint16_t port_;
-    ConnectionHandler handler_;
+    const ConnectionHandler handler_;
+    const TcpServerOptions options_;
+    const WakeSignal stop_;        // raised once, at the stop: it ends every wait of every thread
+    const WakeSignal given_back_;  // a worker is done with a connection
     std::atomic<bool> stopping_{false};
-    std::list<Worker> workers_;  // touched by the accept thread only, until it has ended
-    std::thread accept_thread_;
+
+    mutable std::mutex mutex_;  // guards what follows, down to the threads
+    std::condition_variable work_came_;
+    std::deque<std::unique_ptr<Connection>> work_;   // have bytes to read, wait for a worker
+    std::vector<std::unique_ptr<Connection>> kept_;  // kept by their handlers, not yet waiting again
+    std::size_t busy_ = 0;                           // connections in `work_` or with a worker
+    std::size_t idle_workers_ = 0;
+    std::vector<SpawnedThread> workers_;  // started by the accepting thread only
+
+    std::optional<SpawnedThread> accept_thread_;
     std::mutex stop_mutex_;
 };

@@ -4,6 +4,7 @@
 #include <climits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -33,7 +34,9 @@ constexpr int address_in_use = WSAEADDRINUSE;
 
 int last_error() { return WSAGetLastError(); }
 bool is_reset(int error) { return error == WSAECONNRESET || error == WSAECONNABORTED || error == WSAESHUTDOWN; }
-int poll_native(pollfd* fds, int timeout_ms) { return WSAPoll(fds, 1, timeout_ms); }
+int poll_native(pollfd* fds, std::size_t count, int timeout_ms) {
+    return WSAPoll(fds, static_cast<ULONG>(count), timeout_ms);
+}
 void close_native(Native s) { closesocket(s); }
 
 // Winsock wants one start per process before its first call; it is never cleaned up,
@@ -86,9 +89,9 @@ constexpr int address_in_use = EADDRINUSE;
 
 int last_error() { return errno; }
 bool is_reset(int error) { return error == ECONNRESET || error == EPIPE; }
-int poll_native(pollfd* fds, int timeout_ms) {
+int poll_native(pollfd* fds, std::size_t count, int timeout_ms) {
     int n;
-    do n = poll(fds, 1, timeout_ms);
+    do n = poll(fds, static_cast<nfds_t>(count), timeout_ms);
     while (n < 0 && errno == EINTR);
     return n;
 }
@@ -117,31 +120,12 @@ void set_no_delay(Native s) {
     setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
 }
 
-enum class Readiness { ready, timed_out, failed };
-
-Readiness wait_for(Native s, short events, Clock::time_point deadline) {
-    for (;;) {
-        auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
-        pollfd fd{};
-        fd.fd = s;
-        fd.events = events;
-        int n = poll_native(&fd, static_cast<int>(std::clamp<long long>(left, 0, INT_MAX)));
-        if (n < 0) return Readiness::failed;
-        // An error or hang-up is "ready" too: the next call on the socket reports it.
-        if (n > 0) return Readiness::ready;
-        if (left <= 0) return Readiness::timed_out;
-    }
+int poll_timeout(std::optional<milliseconds> timeout) {
+    if (!timeout) return -1;
+    return static_cast<int>(std::clamp<long long>(timeout->count(), 0, INT_MAX));
 }
 
-// What a wait that did not end ready means to the caller; none when it did.
-std::optional<SocketError> not_ready(Readiness readiness) {
-    switch (readiness) {
-    case Readiness::timed_out: return SocketError::timed_out;
-    case Readiness::failed: return SocketError::failed;
-    case Readiness::ready: break;
-    }
-    return std::nullopt;
-}
+short poll_events(bool sending) { return sending ? POLLOUT : POLLIN; }
 
 std::expected<sockaddr_in, std::string> ipv4_address(const std::string& ipv4, uint16_t port) {
     sockaddr_in address{};
@@ -201,7 +185,7 @@ std::expected<Socket, std::string> Socket::connect(const std::string& ipv4, uint
         if (error == EINPROGRESS) error = would_block;
 #endif
         if (error != would_block) return std::unexpected(failed + " (" + reason(error) + ").");
-        if (wait_for(s, POLLOUT, deadline) != Readiness::ready) return std::unexpected(failed + " in time.");
+        if (owned.wait(true, deadline, nullptr)) return std::unexpected(failed + " in time.");
         int pending = 0;
         socklen_t length = sizeof pending;
         getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&pending), &length);
@@ -211,24 +195,46 @@ std::expected<Socket, std::string> Socket::connect(const std::string& ipv4, uint
     return owned;
 }
 
-std::expected<Socket, SocketError> Socket::accept(milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
+std::optional<SocketError> Socket::wait(bool sending, Clock::time_point deadline, const WakeSignal* wake) const {
     for (;;) {
-        if (auto stop = not_ready(wait_for(native(handle_), POLLIN, deadline))) return std::unexpected(*stop);
-        Native s = accept_native(native(handle_));
-        if (s != invalid_native) {
-            set_no_delay(s);
-            return Socket(static_cast<std::uintptr_t>(s));
-        }
-        // A connection that was reset before we took it leaves nothing to accept; wait on.
-        if (last_error() != would_block) return std::unexpected(SocketError::failed);
+        const auto left = std::max(milliseconds{0}, std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+        pollfd fds[2]{};
+        fds[0].fd = native(handle_);
+        fds[0].events = poll_events(sending);
+        fds[1].fd = wake ? native(wake->watched().handle_) : invalid_native;
+        fds[1].events = POLLIN;
+        const int n = poll_native(fds, wake ? 2 : 1, poll_timeout(left));
+        if (n < 0) return SocketError::failed;
+        if (wake && fds[1].revents != 0) return SocketError::woken;
+        // An error or hang-up is "ready" too: the next call on the socket reports it.
+        if (n > 0) return std::nullopt;
+        if (left == milliseconds{0}) return SocketError::timed_out;
     }
 }
 
-std::expected<std::size_t, SocketError> Socket::receive(char* into, std::size_t capacity, milliseconds timeout) {
+std::expected<Socket, SocketError> Socket::accept(milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-        if (auto stop = not_ready(wait_for(native(handle_), POLLIN, deadline))) return std::unexpected(*stop);
+        if (auto stop = wait(false, deadline, nullptr)) return std::unexpected(*stop);
+        auto taken = accept_waiting();
+        // A connection that was reset before we took it leaves nothing to accept; wait on.
+        if (taken || taken.error() != SocketError::timed_out) return taken;
+    }
+}
+
+std::expected<Socket, SocketError> Socket::accept_waiting() {
+    Native s = accept_native(native(handle_));
+    if (s == invalid_native)
+        return std::unexpected(last_error() == would_block ? SocketError::timed_out : SocketError::failed);
+    set_no_delay(s);
+    return Socket(static_cast<std::uintptr_t>(s));
+}
+
+std::expected<std::size_t, SocketError> Socket::receive(char* into, std::size_t capacity, milliseconds timeout,
+                                                        const WakeSignal* wake) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        if (auto stop = wait(false, deadline, wake)) return std::unexpected(*stop);
         long n = recv_native(native(handle_), into, capacity);
         if (n > 0) return static_cast<std::size_t>(n);
         if (n == 0) return std::unexpected(SocketError::closed);
@@ -238,16 +244,28 @@ std::expected<std::size_t, SocketError> Socket::receive(char* into, std::size_t 
     }
 }
 
-std::expected<std::size_t, SocketError> Socket::send(std::string_view data, milliseconds timeout) {
+std::expected<std::size_t, SocketError> Socket::send(std::string_view data, milliseconds timeout,
+                                                     const WakeSignal* wake) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-        if (auto stop = not_ready(wait_for(native(handle_), POLLOUT, deadline))) return std::unexpected(*stop);
+        if (auto stop = wait(true, deadline, wake)) return std::unexpected(*stop);
         long n = send_native(native(handle_), data);
         if (n >= 0) return static_cast<std::size_t>(n);
         int error = last_error();
         if (is_reset(error)) return std::unexpected(SocketError::closed);
         if (error != would_block) return std::unexpected(SocketError::failed);
     }
+}
+
+bool Socket::wait_for_any(std::span<SocketWatch> watches, std::optional<milliseconds> timeout) {
+    std::vector<pollfd> fds(watches.size());
+    for (std::size_t i = 0; i < watches.size(); ++i) {
+        fds[i].fd = native(watches[i].socket->handle_);
+        fds[i].events = poll_events(watches[i].sending);
+    }
+    const int n = poll_native(fds.data(), fds.size(), poll_timeout(timeout));
+    for (std::size_t i = 0; i < watches.size(); ++i) watches[i].ready = n > 0 && fds[i].revents != 0;
+    return n >= 0;
 }
 
 void Socket::shutdown_send() {
@@ -269,4 +287,46 @@ bool Socket::is_open() const { return handle_ != none; }
 
 void Socket::close() {
     if (handle_ != none) close_native(native(std::exchange(handle_, none)));
+}
+
+std::expected<WakeSignal, std::string> WakeSignal::create() {
+    const std::string failed = "Couldn't make the signal that wakes waiting sockets";
+#ifdef _WIN32
+    // Winsock has no socket pairs: a connection to a listener of our own on loopback, taken
+    // only when it is the one we made.
+    constexpr milliseconds patience{5000};
+    auto listener = Socket::listen("127.0.0.1", 0);
+    if (!listener) return std::unexpected(failed + ": " + listener.error());
+    auto writer = Socket::connect("127.0.0.1", listener->local_port(), patience);
+    if (!writer) return std::unexpected(failed + ": " + writer.error());
+    sockaddr_in mine{};
+    int length = sizeof mine;
+    getsockname(native(writer->handle_), reinterpret_cast<sockaddr*>(&mine), &length);
+    const auto deadline = Clock::now() + patience;
+    for (;;) {
+        auto reader = listener->accept(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+        if (!reader) return std::unexpected(failed + ".");
+        sockaddr_in peer{};
+        length = sizeof peer;
+        getpeername(native(reader->handle_), reinterpret_cast<sockaddr*>(&peer), &length);
+        if (peer.sin_port == mine.sin_port && peer.sin_addr.s_addr == mine.sin_addr.s_addr)
+            return WakeSignal(std::move(*reader), std::move(*writer));
+    }
+#else
+    int fds[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0)
+        return std::unexpected(failed + " (" + reason(last_error()) + ").");
+    return WakeSignal(Socket(static_cast<std::uintptr_t>(fds[0])), Socket(static_cast<std::uintptr_t>(fds[1])));
+#endif
+}
+
+void WakeSignal::raise() const {
+    // A full pair is raised already.
+    send_native(native(writer_.handle_), "!");
+}
+
+void WakeSignal::lower() const {
+    char drained[64];
+    while (recv_native(native(reader_.handle_), drained, sizeof drained) > 0) {
+    }
 }

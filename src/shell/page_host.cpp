@@ -29,6 +29,10 @@ namespace {
 constexpr std::string_view loopback = "127.0.0.1";
 constexpr auto keep_alive_interval = std::chrono::seconds(15);
 
+// The bridge's connections: the main window's and the crosshair's pages with their event
+// streams and a browser's few parallel requests.
+constexpr std::size_t max_connections = 32;
+
 Response bare(int status) { return {.status = status}; }
 
 Response json_answer(int status, const json& value) {
@@ -121,9 +125,10 @@ std::expected<std::unique_ptr<PageHost>, std::string> PageHost::start(std::strin
     RequestHandler handler = [h = host.get()](const Request& request, Exchange& exchange) {
         h->handle(request, exchange);
     };
-    auto server = TcpServer::start(std::move(*listener), [handler](Connection& connection) {
-        serve_http(connection, handler, HttpOptions{});
-    });
+    auto server = TcpServer::start(
+        std::move(*listener),
+        [handler](Connection& connection) { return serve_http(connection, handler, HttpOptions{}); },
+        TcpServerOptions{.name = "page-host", .max_connections = max_connections});
     if (!server) return std::unexpected(server.error());
     host->server_ = std::move(*server);
     return host;

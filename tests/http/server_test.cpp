@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "http/server.hpp"
@@ -24,9 +27,10 @@ protected:
     void start(RequestHandler handler = echo) {
         auto listener = Socket::listen("127.0.0.1", 0);
         ASSERT_TRUE(listener) << listener.error();
-        auto started = TcpServer::start(std::move(*listener), [handler, options = options](Connection& connection) {
-            serve_http(connection, handler, options);
-        });
+        auto started = TcpServer::start(
+            std::move(*listener),
+            [handler, options = options](Connection& connection) { return serve_http(connection, handler, options); },
+            server_options);
         ASSERT_TRUE(started) << started.error();
         server = std::move(*started);
         port = server->port();
@@ -34,6 +38,7 @@ protected:
 
     HttpOptions options{.limits = {.max_line = 256, .max_head = 1024, .max_headers = 20, .max_body = 4096},
                         .timeouts = {}};
+    TcpServerOptions server_options{.name = "test-http"};
     std::unique_ptr<TcpServer> server;
     uint16_t port = 0;
 };
@@ -100,6 +105,11 @@ TEST_F(HttpServer, RefusesBrokenOrOversizedRequestsAndCloses) {
         {"two lengths", "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400},
         {"chunked body", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 501},
         {"unknown expectation", "POST / HTTP/1.1\r\nExpect: magic\r\nContent-Length: 1\r\n\r\na", 417},
+        // Such a head never ends as HTTP's does, so it is refused as soon as its first line ends.
+        {"lines ended by LF alone", "GET / HTTP/1.1\nHost: x\n\n", 400},
+        {"first line ended by LF alone", "GET / HTTP/1.1\n", 400},
+        {"a bare CR", "GET / HTTP/1.1\rHost: x", 400},
+        {"blank line of LF alone", "\nGET / HTTP/1.1\r\n\r\n", 400},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +141,8 @@ TEST_F(HttpServer, InvitesTheBodyOfARequestThatExpectsToBeAsked) {
 }
 
 TEST_F(HttpServer, DropsAQuietOrUnfinishedRequestUnanswered) {
-    options.timeouts = {.idle = 200ms, .request = 200ms, .send = 1s};
+    server_options.idle = 200ms;
+    options.timeouts = {.request = 200ms, .send = 1s};
     start();
     const char* const starts[] = {"", "GET / HTTP/1.1\r\nHost:", "POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\nabc"};
     for (const char* raw : starts) {
@@ -179,6 +190,65 @@ TEST_F(HttpServer, StopEndsOpenConnectionsAndTheListener) {
     EXPECT_TRUE(idle.closed_by_server());
     EXPECT_FALSE(Socket::connect("127.0.0.1", port, 1s));
     server->stop();  // a second stop changes nothing
+}
+
+#ifdef __linux__
+// The threads of this process, by their names, with how often each has gone to sleep.
+std::vector<std::pair<std::string, long>> threads_and_sleeps() {
+    std::vector<std::pair<std::string, long>> threads;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        long sleeps = -1;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("voluntary_ctxt_switches:")) sleeps = std::stol(line.substr(24));
+        threads.emplace_back(name, sleeps);
+    }
+    return threads;
+}
+
+long sleeps_of(std::string_view thread) {
+    for (const auto& [name, sleeps] : threads_and_sleeps())
+        if (name == thread) return sleeps;
+    return -1;
+}
+
+TEST_F(HttpServer, QuietConnectionsHoldNoThreadAndNothingWakesWhileAllIsQuiet) {
+    start();
+    const std::size_t threads_before = threads_and_sleeps().size();
+    std::vector<std::unique_ptr<Client>> quiet;
+    for (int i = 0; i < 20; ++i) quiet.push_back(std::make_unique<Client>(port));
+    // Once this is answered, the quiet ones before it have been taken.
+    Client asking(port);
+    ASSERT_TRUE(asking.send("GET / HTTP/1.1\r\n\r\n"));
+    ASSERT_EQ(asking.read_answer().status, 200);
+    EXPECT_LE(threads_and_sleeps().size(), threads_before + 1);  // the one worker that answered
+
+    const long accepting = sleeps_of("test-http");
+    const long working = sleeps_of("test-http-conn");
+    ASSERT_GE(accepting, 0);
+    ASSERT_GE(working, 0);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LE(sleeps_of("test-http") - accepting, 1);
+    EXPECT_LE(sleeps_of("test-http-conn") - working, 1);
+}
+#endif
+
+TEST_F(HttpServer, AtTheCapTheLongestQuietConnectionsGiveWayToNewOnes) {
+    server_options.max_connections = 4;
+    start();
+    std::vector<std::unique_ptr<Client>> quiet;
+    for (int i = 0; i < 12; ++i) quiet.push_back(std::make_unique<Client>(port));
+    Client asking(port);
+    ASSERT_TRUE(asking.send("GET /x HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ(asking.read_answer().body, "GET /x ");
+    EXPECT_TRUE(quiet.front()->closed_by_server());
+    // A connection that is being served is not among those that give way.
+    Client streaming(port);
+    ASSERT_TRUE(streaming.send("GET /y HTTP/1.1\r\n\r\n"));
+    for (int i = 0; i < 8; ++i) quiet.push_back(std::make_unique<Client>(port));
+    EXPECT_EQ(streaming.read_answer().body, "GET /y ");
 }
 
 TEST(SocketListen, RefusesATakenPortOrABadAddressWithASentence) {
