@@ -1,6 +1,8 @@
 #include "settings/json.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -172,6 +174,10 @@ private:
         }
         double d = 0;
         if (std::from_chars(first, last, d).ec == std::errc{}) return d;
+        // Out of range: a number too close to zero reads as the nearest double (zero), as
+        // every reader takes it; only one beyond the largest double is unreadable.
+        d = std::strtod(std::string(token).c_str(), nullptr);
+        if (std::isfinite(d)) return d;
         return unreadable(Unreadable::Number, token);
     }
 

@@ -58,7 +58,6 @@ TEST(ParseJson, ValuesThatNothingCanHoldStayAsUnreadableOnes) {
     const Case cases[] = {
         {"1e999", "1e999 (out of range)"},
         {"-1E+400", "-1E+400 (out of range)"},
-        {"1e-999", "1e-999 (out of range)"},
         {R"("\ud800")", R"("\ud800" (a lone surrogate))"},
         {R"("a\udc00b")", R"("a\udc00b" (a lone surrogate))"},
         {R"("\udc00\ud800")", R"("\udc00\ud800" (a lone surrogate))"},
@@ -73,11 +72,14 @@ TEST(ParseJson, ValuesThatNothingCanHoldStayAsUnreadableOnes) {
         EXPECT_EQ(describe_unreadable((*v)["skipped"]), c.described);
         EXPECT_EQ((*v)["kept"][1], 2.5);
     }
-    // Big integers are floats, as before; only what a double cannot reach is unreadable.
-    auto big = parse_json("[18446744073709551616, -9223372036854775809]", RepeatedKeys::Fail);
+    // Big integers are floats, as before, and numbers too close to zero are zero; only what
+    // lies beyond the largest double is unreadable.
+    auto big = parse_json("[18446744073709551616, -9223372036854775809, 1e-999, -1e-400]", RepeatedKeys::Fail);
     ASSERT_TRUE(big);
     EXPECT_TRUE((*big)[0].is_number_float());
     EXPECT_TRUE((*big)[1].is_number_float());
+    EXPECT_EQ((*big)[2], 0.0);
+    EXPECT_EQ((*big)[3], 0.0);
     // No reader's key holds a lone surrogate, so one in a key is just another key.
     auto key = parse_json(R"({"\ud800": 1, "a": 2})", RepeatedKeys::Fail);
     ASSERT_TRUE(key);
