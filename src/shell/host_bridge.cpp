@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-#include "shell/page_host.hpp"
-
 namespace {
 class HostBridge : public PageBridge {
 public:
@@ -17,6 +15,10 @@ private:
 };
 }  // namespace
 
+std::unique_ptr<PageBridge> page_host_bridge(std::unique_ptr<PageHost> host) {
+    return std::make_unique<HostBridge>(std::move(host));
+}
+
 PageBridgeStarter page_host_starter(std::string product_name) {
     return [product_name = std::move(product_name)](BridgeHandlers handlers)
                -> std::expected<std::unique_ptr<PageBridge>, std::string> {
@@ -24,6 +26,6 @@ PageBridgeStarter page_host_starter(std::string product_name) {
                                                                         std::move(handlers.window_action)});
         if (!host) return std::unexpected(host.error());
         std::cout << product_name << ": " << (*host)->address() << std::endl;
-        return std::make_unique<HostBridge>(std::move(*host));
+        return page_host_bridge(std::move(*host));
     };
 }

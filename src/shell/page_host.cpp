@@ -16,6 +16,7 @@
 #include "shell/page_init_script.hpp"
 
 using nlohmann::json;
+using nlohmann::ordered_json;
 
 struct PageBridgeState {
     std::mutex mutex;
@@ -35,7 +36,9 @@ constexpr std::size_t max_connections = 32;
 
 Response bare(int status) { return {.status = status}; }
 
-Response json_answer(int status, const json& value) {
+// Members keep the order they were given in: the commands' answers are written in the
+// order their records declare, or sorted where the command sorts them itself.
+Response json_answer(int status, const ordered_json& value) {
     return {.status = status,
             .headers = {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}},
             .body = value.dump(-1, ' ', false, json::error_handler_t::replace)};
@@ -72,7 +75,7 @@ bool is_event_name(std::string_view name) {
 // A command's outcome, as its connection thread waits for it; guarded by the bridge's mutex.
 struct Outcome {
     enum class State { waiting, answered, dropped } state = State::waiting;
-    std::expected<json, std::string> result;
+    std::expected<ordered_json, std::string> result;
 };
 
 // Held by the reply function and all its copies: the last copy to go answers for a reply
@@ -84,10 +87,10 @@ public:
     ReplyAnswer(const ReplyAnswer&) = delete;
     ~ReplyAnswer() { settle(Outcome::State::dropped, {}); }
 
-    void give(std::expected<json, std::string> result) { settle(Outcome::State::answered, std::move(result)); }
+    void give(std::expected<ordered_json, std::string> result) { settle(Outcome::State::answered, std::move(result)); }
 
 private:
-    void settle(Outcome::State state, std::expected<json, std::string> result) {
+    void settle(Outcome::State state, std::expected<ordered_json, std::string> result) {
         {
             std::lock_guard lock(bridge_->mutex);
             if (outcome_->state != Outcome::State::waiting) return;  // only the first answer counts
@@ -235,16 +238,19 @@ void PageHost::serve_command(const Request& request, Exchange& exchange, std::st
         exchange.respond(bare(403));
         return;
     }
-    auto args = parse_json_body(request.body);
-    if (!args || !args->is_object()) {
-        exchange.respond(json_answer(400, args ? "The command's arguments must be a JSON object." : args.error()));
+    // Whatever JSON value the body holds goes to the command, whose own rules say what an
+    // argument that is not an object means; no body at all is null.
+    std::expected<json, std::string> args = nullptr;
+    if (!request.body.empty()) args = parse_json_body(request.body);
+    if (!args) {
+        exchange.respond(json_answer(400, args.error()));
         return;
     }
 
     auto outcome = std::make_shared<Outcome>();
     auto answer = std::make_shared<ReplyAnswer>(bridge_, outcome);
     handlers_.invoke(std::move(command), std::move(*args), invoking_label(request),
-                     [answer = std::move(answer)](std::expected<json, std::string> result) {
+                     [answer = std::move(answer)](std::expected<ordered_json, std::string> result) {
                          answer->give(std::move(result));
                      });
 

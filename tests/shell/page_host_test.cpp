@@ -81,6 +81,8 @@ protected:
                 reply(std::unexpected("That didn't work."));
             } else if (command == "label") {
                 reply(json(label));
+            } else if (command == "ordered") {
+                reply(nlohmann::ordered_json::parse(R"({"zeta":1,"alpha":{"b":[true],"a":null},"mid":"m"})"));
             } else if (command == "twice") {
                 reply(json(1));
                 reply(json(2));
@@ -310,7 +312,7 @@ TEST_F(PageHostTest, UnknownBridgePathsAndWrongMethods) {
 TEST_F(PageHostTest, CommandsAnswerTheirValueOrTheirSentence) {
     struct Case {
         const char* target;
-        const char* body;
+        std::string body;
         int status;
         const char* answer;
     };
@@ -321,9 +323,15 @@ TEST_F(PageHostTest, CommandsAnswerTheirValueOrTheirSentence) {
         {"/ipc/twice", "{}", 200, "1"},
         {"/ipc/drop", "{}", 500, ""},
         {"/ipc/%65cho", R"({"a":"\u00e9"})", 200, R"({"a":"é"})"},
+        // Whatever value the body holds is the command's to judge; no body is null.
+        {"/ipc/echo", "", 200, "null"},
+        {"/ipc/echo", "null", 200, "null"},
+        {"/ipc/echo", " 5 ", 200, "5"},
+        {"/ipc/echo", "[1]", 200, "[1]"},
+        {"/ipc/echo", R"("text")", 200, R"("text")"},
         {"/ipc/echo", "{\"on\": tru", 400, R"("The request isn't valid JSON.")"},
-        {"/ipc/echo", "", 400, R"("The request isn't valid JSON.")"},
-        {"/ipc/echo", "[1]", 400, R"("The command's arguments must be a JSON object.")"},
+        {"/ipc/echo", std::string("{}\0{}", 5), 400, R"("The request isn't valid JSON.")"},
+        {"/ipc/echo", " ", 400, R"("The request isn't valid JSON.")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.target) + " " + c.body);
@@ -334,7 +342,13 @@ TEST_F(PageHostTest, CommandsAnswerTheirValueOrTheirSentence) {
             EXPECT_EQ(answer.header("content-type"), "application/json");
         }
     }
-    EXPECT_EQ(commands.size(), 6u);  // the malformed ones never reach the handler
+    EXPECT_EQ(commands.size(), 11u);  // the malformed ones never reach the handler
+}
+
+TEST_F(PageHostTest, AnswersKeepTheMemberOrderTheCommandGaveThem) {
+    auto answer = post("/ipc/ordered", "{}");
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, R"({"zeta":1,"alpha":{"b":[true],"a":null},"mid":"m"})");
 }
 
 TEST_F(PageHostTest, ACommandKnowsTheWindowWhosePageSentIt) {

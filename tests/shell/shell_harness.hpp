@@ -37,6 +37,8 @@ struct ShellHarness {
         .default_window_icon = std::nullopt,
     };
     AppDescription description;
+    // Pages without HTTP (`pages`) unless a test sets a bridge of its own.
+    PageBridgeStarter page_bridge;
     StartRequest start{{"test-app"}, "/here"};
     bool exit_on_signals = false;
     // The program's usual answer: keep running when the last window closes.
@@ -62,7 +64,7 @@ struct ShellHarness {
         return ShellMachine{
             .tray_area = trays,
             .browser = std::make_shared<FakeBrowserLauncher>(browsers),
-            .start_page_bridge = fake_page_bridge(pages),
+            .start_page_bridge = page_bridge ? page_bridge : fake_page_bridge(pages),
             .data_folder = (folder.path() / "data").string(),
             .start = start,
             .exit_on_signals = exit_on_signals,
