@@ -167,6 +167,12 @@ void PageHost::stop() {
 }
 
 void PageHost::handle(const Request& request, Exchange& exchange) {
+    // With two Host or two Origin lines it is open which one counts, and a proxy or check
+    // in between may read the other: such a request is refused whole.
+    if (request.header_count("host") > 1 || request.header_count("origin") > 1) {
+        exchange.respond(bare(400));
+        return;
+    }
     // A page on another site that resolves its own name to 127.0.0.1 still sends its own
     // name: answering only our address keeps such pages out.
     if (request.header("host") != authority_) {
@@ -203,7 +209,13 @@ Response PageHost::page(const Request& request, std::string_view path, std::stri
     if (request.method != "GET") return wrong_method("GET");
     const PageFile* file = resolve_page_file(files_, path);
     if (file == nullptr) return bare(404);
-    Response response{.status = 200, .headers = {{"Content-Type", std::string(page_content_type(file->path))}}};
+    // No other site may show the pages inside its own (where it could lure clicks onto
+    // them), and a browser takes each file as the type it is sent with.
+    Response response{.status = 200,
+                      .headers = {{"Content-Type", std::string(page_content_type(file->path))},
+                                  {"Content-Security-Policy", "frame-ancestors 'none'"},
+                                  {"X-Frame-Options", "DENY"},
+                                  {"X-Content-Type-Options", "nosniff"}}};
     if (file->path == "/index.html") {
         // It carries the key, so it is never kept by the browser, nor made in advance.
         response.headers.push_back({"Cache-Control", "no-store"});

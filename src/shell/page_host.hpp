@@ -8,9 +8,9 @@
 //
 // Every request must name the host's own address in Host; a bridge request must carry the
 // invoke key (X-Brivel-Key, or the events query) and come from the host's own pages (no
-// other Origin). Refusals are a bare 403. A command's body may hold any JSON value, or be
-// empty for null: the command judges its arguments. Answers keep the member order the
-// command wrote them in.
+// other Origin). Refusals are a bare 403; a request with two Host or two Origin lines is a
+// bare 400. A command's body may hold any JSON value, or be empty for null: the command
+// judges its arguments. Answers keep the member order the command wrote them in.
 #pragma once
 #include <cstdint>
 #include <expected>

@@ -351,6 +351,42 @@ TEST_F(PageHostTest, AnswersKeepTheMemberOrderTheCommandGaveThem) {
     EXPECT_EQ(answer.body, R"({"zeta":1,"alpha":{"b":[true],"a":null},"mid":"m"})");
 }
 
+TEST_F(PageHostTest, RefusesARequestThatNamesTwoHostsOrTwoOrigins) {
+    const std::string host_line = own_host();
+    const std::string origin = own_origin();
+    const std::string body_lines = key_header() + "Content-Length: 2\r\n\r\n{}";
+    struct Case {
+        const char* name;
+        std::string raw;
+    };
+    const Case cases[] = {
+        {"page, our Host first", "GET / HTTP/1.1\r\n" + host_line + "Host: evil.example\r\n\r\n"},
+        {"page, our Host twice", "GET / HTTP/1.1\r\n" + host_line + host_line + "\r\n"},
+        {"command, our Origin first",
+         "POST /ipc/echo HTTP/1.1\r\n" + host_line + origin + "Origin: http://evil.example\r\n" + body_lines},
+        {"command, our Origin twice", "POST /ipc/echo HTTP/1.1\r\n" + host_line + origin + origin + body_lines},
+        {"page, two Origins", "GET / HTTP/1.1\r\n" + host_line + origin + "Origin: null\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto answer = test_http::ask(host->port(), c.raw);
+        EXPECT_EQ(answer.status, 400);
+        EXPECT_EQ(answer.body, "");
+    }
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(PageHostTest, PageFilesMayNotBeFramedNorTakenForAnotherType) {
+    for (const char* target : {"/", "/assets/index-X.js", "/assets/logo-Z.svg", "/notes.txt"}) {
+        SCOPED_TRACE(target);
+        auto answer = get(target);
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.header("content-security-policy"), "frame-ancestors 'none'");
+        EXPECT_EQ(answer.header("x-frame-options"), "DENY");
+        EXPECT_EQ(answer.header("x-content-type-options"), "nosniff");
+    }
+}
+
 TEST_F(PageHostTest, ACommandKnowsTheWindowWhosePageSentIt) {
     const std::string page_address = host->page_address("crosshair");
     EXPECT_EQ(post("/ipc/label", "{}", "Referer: " + page_address + "\r\n").body, "\"crosshair\"");
