@@ -182,12 +182,21 @@ TEST_F(HttpServer, AStreamRunsUntilItsHandlerEndsAndThenCloses) {
 }
 
 TEST_F(HttpServer, StopEndsOpenConnectionsAndTheListener) {
+    // Only the stop can end these waits: without its wake the test would hang.
+    server_options.idle = 24h;
+    options.timeouts.request = 24h;
     start();
     Client idle(port);
     ASSERT_TRUE(idle.send("GET / HTTP/1.1\r\n\r\n"));
     ASSERT_EQ(idle.read_answer().status, 200);
+    Client halfway(port);
+    ASSERT_TRUE(halfway.send("GET / HTTP/1.1\r\n\r\n"));
+    ASSERT_EQ(halfway.read_answer().status, 200);
+    ASSERT_TRUE(halfway.send("GET /more HTTP/1.1\r\nHost:"));
+    std::this_thread::sleep_for(50ms);  // time for a worker to take it up and wait for the rest
     server->stop();
     EXPECT_TRUE(idle.closed_by_server());
+    EXPECT_TRUE(halfway.closed_by_server());
     EXPECT_FALSE(Socket::connect("127.0.0.1", port, 1s));
     server->stop();  // a second stop changes nothing
 }
