@@ -92,6 +92,8 @@ export async function start_program({ world = default_world } = {}) {
   const { key, label } = JSON.parse(script[1]);
 
   const program = {
+    pid: child.pid,
+    port,
     data_dir,
     screen_file,
     config_file: join(data_dir, 'config.json'),
