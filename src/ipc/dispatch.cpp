@@ -7,6 +7,7 @@
 #include "ipc/frame.hpp"
 #include "ipc/game_commands.hpp"
 #include "ipc/info_commands.hpp"
+#include "ipc/installed_games_command.hpp"
 #include "ipc/look_code_commands.hpp"
 #include "ipc/preview_commands.hpp"
 #include "ipc/saved_commands.hpp"
@@ -41,6 +42,7 @@ const std::vector<Command>& command_table() {
         core_command("set_crosshair", {"crosshair"}, set_crosshair),
         app_command("share_encode", {"name", "look"}, share_encode_answer),
         app_command("share_decode", {"code"}, share_decode_answer),
+        later_command("installed_games", installed_games),
     };
     return table;
 }
@@ -52,6 +54,10 @@ bool dispatch_command(AppShell& app, InvokeRequest& call) {
     // Whole names, byte for byte: no prefix, case folding or trimming.
     const auto command = std::ranges::find(table, std::string_view(call.command), &Command::name);
     if (command == table.end()) return false;
+    if (command->hand_over) {
+        command->hand_over(app, call);
+        return true;
+    }
     Answer answer = command->run(app, call);
     if (answer) std::move(call.responder).resolve(std::move(*answer));
     else std::move(call.responder).reject(std::move(answer.error()));

@@ -15,6 +15,9 @@
 struct Command {
     std::string_view name;
     std::function<Answer(AppShell&, const InvokeRequest&)> run;
+    // In place of `run`, for a command that answers later from work of its own: it takes the
+    // whole call, reply included, before any argument is read or `Core` is looked up.
+    std::function<void(AppShell&, InvokeRequest&)> hand_over = {};
 };
 
 // A command whose body needs the shared state: before `Core` is registered it answers the
@@ -28,6 +31,11 @@ Command core_command(std::string_view name, std::array<std::string_view, sizeof.
                 if (!core) return std::unexpected(core.error());
                 return with_args<Args...>(call, keys, [&](Args... args) { return body(app, **core, std::move(args)...); });
             }};
+}
+
+// A command that answers later: the dispatcher hands it the call and returns at once.
+inline Command later_command(std::string_view name, void (*entry)(AppShell&, InvokeRequest&)) {
+    return {name, {}, entry};
 }
 
 // A command that works without the shared state.

@@ -16,3 +16,11 @@ std::shared_ptr<Environment> command_environment(StateStore& state) {
     state.manage(make_environment());
     return state.try_get<Environment>();
 }
+
+std::expected<std::shared_ptr<WindowsDisk>, std::string> command_windows_disk(StateStore& state) {
+    if (auto registered = state.try_get<WindowsDisk>()) return registered;
+    auto made = make_windows_disk();
+    if (!made) return std::unexpected(made.error());
+    state.manage(std::make_shared<WindowsDisk>(std::move(*made)));
+    return state.try_get<WindowsDisk>();
+}

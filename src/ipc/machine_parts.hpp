@@ -8,8 +8,11 @@
 
 #include "platform/environment.hpp"
 #include "platform/registry.hpp"
+#include "platform/windows_disk.hpp"
 #include "shell/state_store.hpp"
 
 // Only the simulated registry can fail to be made: its world file's sentence.
 std::expected<std::shared_ptr<Registry>, std::string> command_registry(StateStore& state);
 std::shared_ptr<Environment> command_environment(StateStore& state);
+// The disk with Windows paths; only the simulated one can fail: its world file's sentence.
+std::expected<std::shared_ptr<WindowsDisk>, std::string> command_windows_disk(StateStore& state);

@@ -29,9 +29,29 @@ struct RegistryValue {
     friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
 };
 
+// Which of the two registries of 64-bit Windows a key is opened in: `bits32` and `bits64`
+// are what KEY_WOW64_32KEY and KEY_WOW64_64KEY ask for, `native` is the program's own (the
+// 64-bit one, the program being 64-bit).
+enum class RegistryView { native, bits32, bits64 };
+
+// One key, open until the object goes. Its subkeys open in the view it was opened in.
+class RegistryKey {
+public:
+    virtual ~RegistryKey() = default;
+    // The names of its subkeys in the registry's order; a name that cannot be read is passed
+    // over and the listing goes on.
+    virtual std::vector<std::string> subkey_names() = 0;
+    // None when the subkey is missing or cannot be opened.
+    virtual std::unique_ptr<RegistryKey> open_subkey(std::string_view name) = 0;
+    // The value, whole; none when it is missing or cannot be read.
+    virtual std::optional<RegistryValue> value(std::string_view name) = 0;
+};
+
 class Registry {
 public:
     virtual ~Registry() = default;
+    // The key for reading; none when it is missing or cannot be opened.
+    virtual std::unique_ptr<RegistryKey> open_key(RegistryRoot root, std::string_view key, RegistryView view) = 0;
     // The value `name` of the key `key` (a path below the root such as
     // SOFTWARE\Microsoft\Windows NT\CurrentVersion\ICM), whole, whatever its size. None when
     // the key or the value is missing or cannot be read.

@@ -33,10 +33,10 @@ using Frame = CommandTest;
 
 TEST_F(Frame, NamesThatAreNoCommandAreNotFound) {
     start_core();
-    // Exact names only; the system services and the phone remote are not commands yet.
+    // Exact names only; most system services and the phone remote are not commands yet.
     for (const char* name : {"Set_Enabled", "set_enabled ", " set_enabled", "set_enable", "set_enabled_",
                              "SET_ENABLED", "display_list", "display_try", "display_keep", "display_revert",
-                             "display_set_hdr", "autostart_get", "autostart_set", "running_apps", "installed_games",
+                             "display_set_hdr", "autostart_get", "autostart_set", "running_apps",
                              "gamma_range_unlock", "phone_get", "phone_start", "phone_stop", ""}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(call(name, {{"on", true}}), std::unexpected(std::string("Command ") + name + " not found"));

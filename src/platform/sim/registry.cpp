@@ -1,30 +1,102 @@
 #include "platform/sim/registry.hpp"
 
+#include <vector>
+
+#include "platform/sim/windows_names.hpp"
 #include "platform/utf16.hpp"
 
 namespace {
 
-std::string fold_case(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+using Place = SimRegistry::Place;
+
+// The path's names, without the empty ones that doubled or outer backslashes make.
+std::vector<std::string> key_names(std::string_view path) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('\\', start), path.size());
+        if (end > start) names.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+std::string folded_path(std::string_view path) {
+    std::string folded;
+    for (const auto& name : key_names(path)) folded += (folded.empty() ? "" : "\\") + fold_ascii_case(name);
     return folded;
 }
 
+bool is_32_bit(RegistryView view) { return view == RegistryView::bits32; }
+
+class SimKey : public RegistryKey {
+public:
+    SimKey(std::shared_ptr<SimRegistry::Tree> tree, Place place) : tree_(std::move(tree)), place_(std::move(place)) {}
+
+    std::vector<std::string> subkey_names() override {
+        const std::lock_guard lock(tree_->mutex);
+        const auto& [root, bits32, path] = place_;
+        const std::string prefix = path + "\\";
+        std::vector<std::string> names;
+        for (auto it = tree_->keys.lower_bound(Place{root, bits32, prefix}); it != tree_->keys.end(); ++it) {
+            const auto& [other_root, other_bits32, other_path] = it->first;
+            if (other_root != root || other_bits32 != bits32 || !other_path.starts_with(prefix)) break;
+            if (other_path.find('\\', prefix.size()) == std::string::npos) names.push_back(it->second.name);
+        }
+        return names;
+    }
+
+    std::unique_ptr<RegistryKey> open_subkey(std::string_view name) override {
+        const auto& [root, bits32, path] = place_;
+        Place sub{root, bits32, path + "\\" + folded_path(name)};
+        const std::lock_guard lock(tree_->mutex);
+        if (!tree_->keys.contains(sub)) return nullptr;
+        return std::make_unique<SimKey>(tree_, std::move(sub));
+    }
+
+    std::optional<RegistryValue> value(std::string_view name) override {
+        const std::lock_guard lock(tree_->mutex);
+        const auto key = tree_->keys.find(place_);
+        if (key == tree_->keys.end()) return std::nullopt;
+        const auto found = key->second.values.find(fold_ascii_case(name));
+        if (found == key->second.values.end()) return std::nullopt;
+        return found->second;
+    }
+
+private:
+    std::shared_ptr<SimRegistry::Tree> tree_;
+    Place place_;
+};
+
 }  // namespace
 
-void SimRegistry::set_value(RegistryRoot root, std::string_view key, std::string_view name, RegistryValue value) {
-    const std::lock_guard lock(mutex_);
-    keys_[{root, fold_case(key)}][fold_case(name)] = std::move(value);
+SimRegistry::SimRegistry() : tree_(std::make_shared<Tree>()) {}
+
+void SimRegistry::set_value(RegistryRoot root, std::string_view key, std::string_view name, RegistryValue value,
+                            std::optional<RegistryView> view) {
+    const std::lock_guard lock(tree_->mutex);
+    for (const bool bits32 : {false, true}) {
+        if (view && is_32_bit(*view) != bits32) continue;
+        std::string path;
+        Key* made = nullptr;
+        for (const auto& part : key_names(key)) {
+            path += (path.empty() ? "" : "\\") + fold_ascii_case(part);
+            made = &tree_->keys.try_emplace(Place{root, bits32, path}, Key{part, {}}).first->second;
+        }
+        if (made) made->values[fold_ascii_case(name)] = value;
+    }
 }
 
 std::optional<RegistryValue> SimRegistry::read_value(RegistryRoot root, std::string_view key, std::string_view name) {
-    const std::lock_guard lock(mutex_);
-    const auto found_key = keys_.find({root, fold_case(key)});
-    if (found_key == keys_.end()) return std::nullopt;
-    const auto found_value = found_key->second.find(fold_case(name));
-    if (found_value == found_key->second.end()) return std::nullopt;
-    return found_value->second;
+    const auto opened = open_key(root, key, RegistryView::native);
+    return opened ? opened->value(name) : std::nullopt;
+}
+
+std::unique_ptr<RegistryKey> SimRegistry::open_key(RegistryRoot root, std::string_view key, RegistryView view) {
+    Place place{root, is_32_bit(view), folded_path(key)};
+    const std::lock_guard lock(tree_->mutex);
+    if (!tree_->keys.contains(place)) return nullptr;
+    return std::make_unique<SimKey>(tree_, std::move(place));
 }
 
 RegistryValue dword_value(uint32_t number) {

@@ -1,25 +1,45 @@
 // A registry in memory that a test or the world file fills in. Key paths and value names
 // are matched as Windows matches them, without regard to the case of ASCII letters.
+//
+// Like 64-bit Windows it has two views, the 64-bit one (which the native view is) and the
+// 32-bit one; a value given without a view is in both. A key exists when a value is given
+// in it or in a key below it, and it keeps the spelling of the first value that made it.
+// Subkeys are listed in the order of their names, letter case aside, as Windows lists them.
 #pragma once
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/registry.hpp"
 
 class SimRegistry : public Registry {
 public:
-    // Puts the value in place of one of the same name, making the key if it is missing.
-    void set_value(RegistryRoot root, std::string_view key, std::string_view name, RegistryValue value);
+    SimRegistry();
+
+    // Puts the value in place of one of the same name, making the key and the keys above it
+    // where they are missing. Without a view the value goes into both.
+    void set_value(RegistryRoot root, std::string_view key, std::string_view name, RegistryValue value,
+                   std::optional<RegistryView> view = std::nullopt);
 
     std::optional<RegistryValue> read_value(RegistryRoot root, std::string_view key, std::string_view name) override;
+    std::unique_ptr<RegistryKey> open_key(RegistryRoot root, std::string_view key, RegistryView view) override;
+
+    struct Key {
+        std::string name;                             // its own name, as first spelled
+        std::map<std::string, RegistryValue> values;  // by folded value name
+    };
+    // Root, whether the 32-bit view, and the folded path.
+    using Place = std::tuple<RegistryRoot, bool, std::string>;
+    struct Tree {
+        std::mutex mutex;
+        std::map<Place, Key> keys;
+    };
 
 private:
-    using Place = std::pair<RegistryRoot, std::string>;  // root and folded key path
-
-    std::mutex mutex_;
-    std::map<Place, std::map<std::string, RegistryValue>> keys_;  // by folded value name
+    std::shared_ptr<Tree> tree_;
 };
 
 // The value forms a test writes most: a REG_DWORD, and a text as REG_SZ (NUL-terminated).

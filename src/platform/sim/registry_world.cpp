@@ -83,7 +83,7 @@ std::expected<std::vector<uint8_t>, std::string> raw_data(const json& bytes) {
 
 std::expected<void, std::string> add_entry(SimRegistry& registry, const json& entry) {
     if (!entry.is_object()) return Fault("needs an object");
-    constexpr std::array<std::string_view, 6> known{"root", "key", "name", "type", "value", "bytes"};
+    constexpr std::array<std::string_view, 7> known{"root", "key", "name", "type", "value", "bytes", "view"};
     for (const auto& [key, member] : entry.items())
         if (std::ranges::find(known, key) == known.end()) return Fault("has no member \"" + key + "\"");
 
@@ -104,8 +104,15 @@ std::expected<void, std::string> add_entry(SimRegistry& registry, const json& en
     auto data = has_value ? natural_data(type->type, entry["value"]) : raw_data(entry["bytes"]);
     if (!data) return Fault(data.error());
 
+    std::optional<RegistryView> view;
+    if (entry.contains("view")) {
+        auto view_name = text_member(entry, "view");
+        if (!view_name || (*view_name != "32" && *view_name != "64")) return Fault("\"view\" needs \"32\" or \"64\"");
+        view = *view_name == "32" ? RegistryView::bits32 : RegistryView::bits64;
+    }
+
     registry.set_value(*root_name == "HKLM" ? RegistryRoot::local_machine : RegistryRoot::current_user, *key, *name,
-                       RegistryValue{type->type, std::move(*data)});
+                       RegistryValue{type->type, std::move(*data)}, view);
     return {};
 }
 

@@ -56,12 +56,17 @@ std::optional<std::string> Win32Files::read_file(const std::string& path) {
     const OwnedHandle file =
         open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
     if (!file) return std::nullopt;
+    return read_to_end(file.get(), std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> read_to_end(HANDLE file, std::size_t max_bytes) {
     std::string content;
     char buffer[65536];
     for (;;) {
         DWORD got = 0;
-        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
+        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
         if (got == 0) return content;
         content.append(buffer, got);
+        if (content.size() > max_bytes) return std::nullopt;
     }
 }

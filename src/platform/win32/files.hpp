@@ -1,5 +1,9 @@
 // Files on a Windows disk, through the wide-character calls.
 #pragma once
+#include <windows.h>
+
+#include <cstddef>
+
 #include "platform/files.hpp"
 
 class Win32Files : public Files {
@@ -11,3 +15,7 @@ public:
     bool write_file(const std::string& path, std::string_view bytes) override;
     std::optional<std::string> read_file(const std::string& path) override;
 };
+
+// What is left to read of an open file; none when a read fails or it holds more than
+// max_bytes.
+std::optional<std::string> read_to_end(HANDLE file, std::size_t max_bytes);

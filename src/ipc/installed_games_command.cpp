@@ -1,0 +1,48 @@
+#include "ipc/installed_games_command.hpp"
+
+#include <memory>
+
+#include "ipc/machine_parts.hpp"
+#include "system/installed_games.hpp"
+
+namespace {
+
+// The scan's answer, or the simulated machine's sentence when its world file is wrong.
+std::expected<OrderedJson, std::string> scan_answer(StateStore& state) {
+    const auto registry = command_registry(state);
+    if (!registry) return std::unexpected(registry.error());
+    const auto disk = command_windows_disk(state);
+    if (!disk) return std::unexpected(disk.error());
+    try {
+        return installed_games_json(
+            scan_installed_games({**registry, *(*disk)->folders, *(*disk)->environment}));
+    } catch (...) {
+        // Whatever stopped the scan, the front end gets a list; the next call scans again.
+        return OrderedJson::array();
+    }
+}
+
+}  // namespace
+
+OrderedJson installed_games_json(const std::vector<GameEntry>& games) {
+    OrderedJson list = OrderedJson::array();
+    for (const auto& game : games) {
+        OrderedJson o = OrderedJson::object();
+        o["name"] = game.name;
+        o["store"] = game.store;
+        o["exe"] = game.exe ? OrderedJson(*game.exe) : OrderedJson(nullptr);
+        list.push_back(std::move(o));
+    }
+    return list;
+}
+
+void installed_games(AppShell& app, InvokeRequest& call) {
+    auto responder = std::make_shared<InvokeResponder>(std::move(call.responder));
+    const bool started = app.tasks().spawn([&state = app.state(), responder] {
+        auto answer = scan_answer(state);
+        if (answer) std::move(*responder).resolve(std::move(*answer));
+        else std::move(*responder).reject(std::move(answer.error()));
+    });
+    // A pool that is ending runs no scan: the list is empty.
+    if (!started) std::move(*responder).resolve(OrderedJson::array());
+}
