@@ -49,9 +49,11 @@ std::optional<GameEntry> app_manifest_game(FolderReader& folders, const std::str
     const auto id = id_text ? app_id(*id_text) : std::nullopt;
     auto name = first_vdf_value(pairs, "name");
     if (!id || !name || is_steam_non_game(*id, *name)) return std::nullopt;
+    // The folder is named below the library's common folder; a name that leads elsewhere
+    // would have the walk list folders that are no part of the game.
     std::optional<std::string> folder;
     if (const auto installdir = first_vdf_value(pairs, "installdir"))
-        folder = join_windows_path(join_windows_path(library, R"(steamapps\common)"), *installdir);
+        folder = join_below(join_windows_path(library, R"(steamapps\common)"), *installdir);
     return GameEntry{std::move(*name), std::nullopt, std::move(folder), "Steam"};
 }
 

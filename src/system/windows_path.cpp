@@ -14,6 +14,10 @@ bool is_absolute(std::string_view path) {
     return drive_root || share;
 }
 
+bool climbs(std::string_view part) {
+    return part.size() > 1 && part.find_first_not_of(". ") == std::string_view::npos;
+}
+
 // Launcher files are small; anything larger is not one, and is not read into memory.
 constexpr std::size_t max_text_file = std::size_t{16} << 20;
 
@@ -29,6 +33,17 @@ std::string join_windows_path(std::string_view first, std::string_view second) {
     std::string joined(first);
     if (!is_separator(joined.back())) joined += '\\';
     return joined += second;
+}
+
+std::optional<std::string> join_below(std::string_view folder, std::string_view relative) {
+    if (relative.starts_with('\\') || relative.starts_with('/') || relative.find(':') != std::string_view::npos)
+        return std::nullopt;
+    for (std::size_t start = 0; start <= relative.size();) {
+        const std::size_t end = std::min(relative.find_first_of("\\/", start), relative.size());
+        if (climbs(relative.substr(start, end - start))) return std::nullopt;
+        start = end + 1;
+    }
+    return join_windows_path(folder, relative);
 }
 
 std::optional<std::string> read_text_file(FolderReader& folders, std::string_view path) {

@@ -12,6 +12,11 @@
 // a path on a share) in place of the first.
 std::string join_windows_path(std::string_view first, std::string_view second);
 
+// The relative path joined below the folder, or none when it would lead out of it: an
+// absolute or rooted path, one on a drive ("D:Games"), or one with a part of two or more
+// dots and blanks only ("..", "... "), which Windows may take for the folder above.
+std::optional<std::string> join_below(std::string_view folder, std::string_view relative);
+
 // Names as Windows compares them: equal in length and equal but for the case of ASCII
 // letters.
 bool equal_ascii_case(std::string_view a, std::string_view b);

@@ -46,6 +46,9 @@ TEST_F(SimDisk, NamesMatchWhateverTheirAsciiCaseOnMappedDrivesOnly) {
     write("c/Games/zeta.txt", "z");
     write("c/Games/Alpha/readme.txt", "");
     write("c/Games/Éclair/x.txt", "");
+#ifndef _WIN32
+    write(R"(c/Games/..\..\up.exe)", "");  // a Linux name that no Windows name can be
+#endif
     DriveFolders disk({{'C', folder.path() / "c"}});
 
     EXPECT_EQ(disk.read_file(R"(c:\GAMES\star\STAR.EXE)", 100), "MZ12");

@@ -89,6 +89,38 @@ TEST(InstalledGames, AnUnreadableLibraryFileLeavesSteamsOwnFolder) {
     EXPECT_EQ(scan_installed_games({registry, disk, *environment}), std::vector<GameEntry>{game("Own", "Steam")});
 }
 
+TEST(InstalledGames, ASteamInstallFolderThatLeadsOutOfTheLibraryIsNoFolder) {
+    SimRegistry registry;
+    registry.set_value(RegistryRoot::current_user, R"(Software\Valve\Steam)", "SteamPath", text_value("C:/Steam"));
+    MemoryFolders disk;
+    const auto manifest = [&](const std::string& id, const std::string& installdir) {
+        disk.add_file(R"(C:\Steam\steamapps\appmanifest_)" + id + ".acf",
+                      "\"appid\" \"" + id + "\"\n\"name\" \"Game " + id + "\"\n\"installdir\" \"" + installdir + "\"");
+    };
+    manifest("1", R"(Game\\Bin)");
+    manifest("2", R"(..\\..\\..\\Tools)");
+    manifest("3", R"(C:\\Tools)");
+    disk.add_file(R"(C:\Steam\steamapps\common\Game\Bin\game.exe)");
+    disk.add_file(R"(C:\Tools\tool.exe)");
+    const auto environment = windows_environment({});
+    EXPECT_EQ(scan_installed_games({registry, disk, *environment}),
+              (std::vector<GameEntry>{{"Game 1", "game.exe", R"(C:\Steam\steamapps\common\Game\Bin)", "Steam"},
+                                      game("Game 2", "Steam"), game("Game 3", "Steam")}));
+}
+
+TEST(InstalledGames, ALauncherFileOver16MiBIsUnreadable) {
+    SimRegistry registry;
+    MemoryFolders disk;
+    const std::string manifests = R"(C:\ProgramData\Epic\EpicGamesLauncher\Data\Manifests\)";
+    const std::string manifest = R"({"DisplayName": "Skylark", "AppCategories": ["games"]})";
+    const std::size_t bound = std::size_t{16} << 20;
+    disk.add_file(manifests + "at.item", manifest + std::string(bound - manifest.size(), ' '));
+    disk.add_file(manifests + "over.item",
+                  R"({"DisplayName": "Too Big", "AppCategories": ["games"]})" + std::string(bound, ' '));
+    const auto environment = windows_environment({});
+    EXPECT_EQ(scan_installed_games({registry, disk, *environment}), std::vector<GameEntry>{game("Skylark", "Epic Games")});
+}
+
 TEST(InstalledGamesMerge, TheFirstRecordOfANameKeyIsKeptWhole) {
     const std::vector<GameEntry> collected{
         {"Half-Life 2", std::nullopt, std::nullopt, "Steam"},

@@ -8,8 +8,8 @@
 
 #include "platform/scratch_folder.hpp"
 #include "platform/registry.hpp"
-#include "platform/sim/disk_world.hpp"
 #include "platform/sim/registry.hpp"
+#include "platform/win32/environment.hpp"
 #include "platform/win32/folder_reader.hpp"
 #include "platform/win32/wide.hpp"
 #include "system/installed_games.hpp"
@@ -74,6 +74,18 @@ private:
     nlohmann::json entries_;
 };
 
+// The process's ProgramData names the fixture's folder while the object lives.
+class ProgramDataAt {
+public:
+    explicit ProgramDataAt(const std::string& folder) : before_(Win32Environment().env("ProgramData")) {
+        SetEnvironmentVariableW(L"ProgramData", Wide(folder).get());
+    }
+    ~ProgramDataAt() { SetEnvironmentVariableW(L"ProgramData", before_ ? Wide(*before_).get() : nullptr); }
+
+private:
+    std::optional<std::string> before_;
+};
+
 }  // namespace
 
 TEST(InstalledGamesOnWindows, TheFixtureMachineGivesWhatTheSimulatedOneGives) {
@@ -88,10 +100,11 @@ TEST(InstalledGamesOnWindows, TheFixtureMachineGivesWhatTheSimulatedOneGives) {
 
     const auto registry = make_registry();
     ASSERT_TRUE(registry) << registry.error();
+    const ProgramDataAt program_data(roots.c + R"(\ProgramData)");
     Win32FolderReader disk;
-    const auto environment = windows_environment({{"ProgramData", roots.c + R"(\ProgramData)"}});
+    Win32Environment environment;
     std::vector<launcher_machine::Found> found;
-    for (const auto& entry : scan_installed_games({**registry, disk, *environment}))
+    for (const auto& entry : scan_installed_games({**registry, disk, environment}))
         found.push_back({entry.name, entry.store, entry.exe});
     EXPECT_EQ(found, launcher_machine::found());
 }

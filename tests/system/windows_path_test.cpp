@@ -32,3 +32,28 @@ TEST(WindowsPath, NamesCompareEqualButForAsciiCase) {
     EXPECT_FALSE(equal_ascii_case("É", "é"));
     EXPECT_FALSE(equal_ascii_case(R"(C:\Steam)", "C:/Steam"));
 }
+
+TEST(WindowsPath, ARelativePathJoinsBelowItsFolderOnly) {
+    struct Case {
+        const char* relative;
+        std::optional<std::string> joined;
+    };
+    const Case cases[] = {
+        {"Half-Life 2", R"(C:\Steam\common\Half-Life 2)"},
+        {R"(Game\Bin)", R"(C:\Steam\common\Game\Bin)"},
+        {".", R"(C:\Steam\common\.)"},
+        {"v1.2 ...Final", R"(C:\Steam\common\v1.2 ...Final)"},
+        {"..", std::nullopt},
+        {R"(..\..\Windows)", std::nullopt},
+        {"Game/../../x", std::nullopt},
+        {R"(Game\... \x)", std::nullopt},
+        {R"(D:\Games)", std::nullopt},
+        {"D:Games", std::nullopt},
+        {R"(\Windows)", std::nullopt},
+        {R"(\\server\share)", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        EXPECT_EQ(join_below(R"(C:\Steam\common)", c.relative), c.joined);
+    }
+}

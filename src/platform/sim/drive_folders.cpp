@@ -77,7 +77,10 @@ ListingEnd DriveFolders::list(std::string_view folder, const std::function<bool(
     fs::directory_iterator it(*here, error);
     if (error) return ListingEnd::cannot_open;
     std::vector<FolderEntry> entries;
-    for (fs::directory_iterator end; !error && it != end; it.increment(error)) entries.push_back(entry_of(*it));
+    for (fs::directory_iterator end; !error && it != end; it.increment(error)) {
+        // No Windows name holds a backslash; joined to a path, such a name would name another.
+        if (bytes_of(it->path().filename()).find('\\') == std::string::npos) entries.push_back(entry_of(*it));
+    }
     std::ranges::sort(entries, [](const FolderEntry& a, const FolderEntry& b) {
         const auto fa = fold_ascii_case(a.name), fb = fold_ascii_case(b.name);
         return fa != fb ? fa < fb : a.name < b.name;

@@ -4,7 +4,8 @@
 // Names match whatever the case of their ASCII letters (the first match in byte order wins
 // where a folder holds several). A folder lists its entries in the order of their names,
 // letter case aside, as Windows' own file system lists them. A symbolic link is listed as a
-// name-surrogate reparse point of size 0, a folder when it leads to one.
+// name-surrogate reparse point of size 0, a folder when it leads to one. A name that holds a
+// backslash, which no Windows name can, is not listed.
 #pragma once
 #include <filesystem>
 #include <map>
