@@ -9,11 +9,11 @@ namespace {
 
 // The scan's answer, or the simulated machine's sentence when its world file is wrong.
 std::expected<OrderedJson, std::string> scan_answer(StateStore& state) {
-    const auto registry = command_registry(state);
-    if (!registry) return std::unexpected(registry.error());
-    const auto disk = command_windows_disk(state);
-    if (!disk) return std::unexpected(disk.error());
     try {
+        const auto registry = command_registry(state);
+        if (!registry) return std::unexpected(registry.error());
+        const auto disk = command_windows_disk(state);
+        if (!disk) return std::unexpected(disk.error());
         return installed_games_json(
             scan_installed_games({**registry, *(*disk)->folders, *(*disk)->environment}));
     } catch (...) {

@@ -91,7 +91,7 @@ private:
 TEST(InstalledGamesOnWindows, TheFixtureMachineGivesWhatTheSimulatedOneGives) {
     if (!under_wine()) GTEST_SKIP() << "writes launcher keys into the machine's registry: under Wine only";
     ScratchFolder folder("launchers");
-    ASSERT_EQ(folder.str().substr(1, 2), ":\\") << "the scratch folder is on a drive: " << folder.str();
+    ASSERT_EQ(folder.str().substr(0, 3), "C:\\") << "the scratch folder is on the prefix's drive C:, not at " << folder.str();
     const launcher_machine::Roots roots{(folder.path() / "c").string(), (folder.path() / "d").string()};
     launcher_machine::copy_drive("c", folder.path() / "c", roots);
     launcher_machine::copy_drive("d", folder.path() / "d", roots);
