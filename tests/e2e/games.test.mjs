@@ -46,7 +46,8 @@ describe('installed_games on the launcher fixture', () => {
   test('answers every game once, in the order of the name keys', async () => {
     const answer = await program.invoke('installed_games');
     assert.equal(answer.status, 200);
-    assert.deepEqual(answer.value, JSON.parse(readFileSync(join(fixture, 'found.json'), 'utf8')));
+    // Compact, each game's members in the order name, store, exe, as found.json has them.
+    assert.equal(answer.text, JSON.stringify(JSON.parse(readFileSync(join(fixture, 'found.json'), 'utf8'))));
   });
 
   test('scans anew at every call, and answers other commands meanwhile', async () => {
