@@ -32,13 +32,14 @@ export async function until(what, check) {
   }
 }
 
+// A world of null names no world file: the program starts on the desktop it finds.
 export async function start_program({ world = default_world } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'brivel-e2e-'));
   const appdata = join(folder, 'appdata');
   const data_dir = join(appdata, 'Brivel Hueloft');
   const world_file = join(folder, 'world.json');
   const screen_file = join(folder, 'screen.json');
-  writeFileSync(world_file, JSON.stringify(world));
+  if (world !== null) writeFileSync(world_file, JSON.stringify(world));
 
   const child = spawn(exe, [], {
     env: {
@@ -48,7 +49,7 @@ export async function start_program({ world = default_world } = {}) {
       XDG_CONFIG_HOME: join(folder, 'xdg'),
       TMPDIR: folder,
       BRIVEL_BROWSER: 'none',
-      BRIVEL_SIM_WORLD: world_file,
+      ...(world !== null && { BRIVEL_SIM_WORLD: world_file }),
       BRIVEL_SIM_SCREEN: screen_file,
     },
     stdio: ['ignore', 'pipe', 'pipe'],
