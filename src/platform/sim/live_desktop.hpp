@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -93,30 +94,45 @@ public:
     explicit LiveDesktop(LiveDesktopState state = {}) : state_(std::move(state)) {}
 
     // Runs `act` on the desktop under its lock and answers what `act` answers; whoever waits
-    // for the desktop to change is told afterwards.
+    // for what the desktop now holds is woken afterwards.
     template <class Act> auto with(Act&& act) {
         std::unique_lock lock(mutex_);
-        Notify notify{changed_};
+        WakeReady wake{*this};
         return act(state_);
     }
 
     // Waits until `ready` holds for the desktop, then runs `act` on it under the same hold
-    // of the lock and answers what `act` answers.
+    // of the lock and answers what `act` answers. The wait is woken only when `ready`
+    // holds, not by every look at the desktop: the program asks it for keys 60 times a
+    // second.
     template <class Ready, class Act> auto when(Ready&& ready, Act&& act) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return ready(std::as_const(state_)); });
-        Notify notify{changed_};
+        const Waiter waiter = [&](const LiveDesktopState& state) { return ready(state); };
+        waiters_.push_back(&waiter);
+        changed_.wait(lock, [&] { return waiter(std::as_const(state_)); });
+        std::erase(waiters_, &waiter);
+        WakeReady wake{*this};
         return act(state_);
     }
 
 private:
-    struct Notify {
-        std::condition_variable& changed;
-        ~Notify() { changed.notify_all(); }
+    using Waiter = std::function<bool(const LiveDesktopState&)>;
+
+    // Runs under the lock once `act` is done.
+    struct WakeReady {
+        LiveDesktop& desktop;
+        ~WakeReady() {
+            for (const Waiter* waiter : desktop.waiters_)
+                if ((*waiter)(std::as_const(desktop.state_))) {
+                    desktop.changed_.notify_all();
+                    return;
+                }
+        }
     };
 
     std::mutex mutex_;
     std::condition_variable changed_;
+    std::vector<const Waiter*> waiters_;
     LiveDesktopState state_;
 };
 

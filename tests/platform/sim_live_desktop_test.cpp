@@ -1,0 +1,38 @@
+// The simulated live desktop's waits: a thread waiting for the desktop wakes only for what
+// it waits for.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/eventually.hpp"
+#include "platform/sim/keyboard_state.hpp"
+#include "platform/sim/live_desktop.hpp"
+
+TEST(SimLiveDesktop, AWaiterWakesOnlyOnceWhatItWaitsForHolds) {
+    auto desktop = std::make_shared<LiveDesktop>(plausible_live_desktop());
+    SimKeyboardState keyboard(desktop);
+    std::atomic<int> looks = 0;  // how often the waiting thread looked at the desktop
+    std::thread waiter([&] {
+        const auto waiting = std::this_thread::get_id();
+        desktop->when(
+            [&](const LiveDesktopState& d) {
+                if (std::this_thread::get_id() == waiting) ++looks;
+                return d.raw_input.loop_ends;
+            },
+            [](LiveDesktopState&) {});
+    });
+    ASSERT_TRUE(eventually([&] { return looks == 1; }));
+
+    // The hotkey loop asks for a key every 16 ms: none of that concerns the waiter.
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_FALSE(keyboard.is_down(36));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(looks, 1);
+
+    desktop->with([](LiveDesktopState& d) { d.raw_input.loop_ends = true; });
+    waiter.join();
+    EXPECT_EQ(looks, 2);
+}
