@@ -3,17 +3,35 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/color_sink.hpp"
 #include "engine/guarded.hpp"
+#include "engine/key_settings.hpp"
 #include "engine/live_state.hpp"
 #include "settings/config.hpp"
 #include "settings/settings_file.hpp"
 
-// The settings and a count of their changes, which orders the copies that are saved.
-struct SettingsRecord {
-    Config config;
-    uint64_t generation = 0;
+// The settings, what the hotkey loop reads of them (made anew with every change), and a
+// count of the changes, which orders the copies that are saved.
+class SettingsRecord {
+public:
+    explicit SettingsRecord(Config config = {}) : config_(std::move(config)), keys_(key_settings(config_)) {}
+
+    const Config& config() const { return config_; }
+    const KeySettings& keys() const { return keys_; }
+
+    // The settings become `next`; answers the change's number in the count.
+    uint64_t replace(Config next) {
+        config_ = std::move(next);
+        keys_ = key_settings(config_);
+        return ++generation_;
+    }
+
+private:
+    Config config_;
+    KeySettings keys_;
+    uint64_t generation_ = 0;
 };
 
 struct CoreShared {
@@ -22,10 +40,13 @@ struct CoreShared {
     std::shared_ptr<ColorSink> sink;
     // The settings lock is never held together with the live-state lock; the live-state
     // lock is held around the sends, and the sink takes its own lock inside it.
-    Guarded<SettingsRecord> config;
-    Guarded<LiveState> live;
+    Guarded<SettingsRecord> config{};
+    Guarded<LiveState> live{};
 
     Config settings_copy() {
-        return config.with([](const SettingsRecord& r) { return r.config; });
+        return config.with([](const SettingsRecord& r) { return r.config(); });
+    }
+    KeySettings keys_copy() {
+        return config.with([](const SettingsRecord& r) { return r.keys(); });
     }
 };

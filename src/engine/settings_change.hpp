@@ -19,14 +19,13 @@ std::expected<Config, std::string> change_settings(CoreShared& shared, Change&& 
     uint64_t generation = 0;
     const Outcome outcome = shared.config.with([&](SettingsRecord& record) -> Outcome {
         // The change works on a copy, so that a refusal halfway leaves no trace.
-        Config next = record.config;
+        Config next = record.config();
         if constexpr (std::is_void_v<std::invoke_result_t<Change&, Config&>>) {
             change(next);
         } else if (Outcome refused = change(next); !refused) {
             return refused;
         }
-        record.config = next;
-        generation = ++record.generation;
+        generation = record.replace(next);
         copy = std::move(next);
         return {};
     });

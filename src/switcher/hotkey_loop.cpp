@@ -22,12 +22,12 @@ template <class Write> void HotkeyLoop::change_live(Write&& write) {
     if (const auto active = apply_effective_look(*parts_.shared)) emit_active(*parts_.events, *active);
 }
 
-void HotkeyLoop::follow_boost_and_zoom_off(const Config& config) {
-    if (!config.dark_boost.enabled && boost_on_) {
+void HotkeyLoop::follow_boost_and_zoom_off(const KeySettings& keys) {
+    if (!keys.boost.enabled && boost_on_) {
         boost_on_ = false;
         change_live([](LiveState& live) { live.boost_key_on = false; });
     }
-    if (!config.zoom.enabled && zoom_on_) {
+    if (!keys.zoom.enabled && zoom_on_) {
         zoom_on_ = false;
         change_live([](LiveState& live) { live.zoom_key_on = false; });
     }
@@ -62,14 +62,13 @@ void HotkeyLoop::toggle_pause() {
 }
 
 std::chrono::milliseconds HotkeyLoop::pass() {
-    const Config config = parts_.shared->settings_copy();
-    const DarkBoost& boost = config.dark_boost;
-    const Zoom& zoom = config.zoom;
-    const Hotkeys& hotkeys = config.hotkeys;
-    const uint32_t crosshair_key = config.crosshair.enabled ? config.crosshair.key : 0;
+    const KeySettings keys = parts_.shared->keys_copy();
+    const KeySettings::Held& boost = keys.boost;
+    const KeySettings::Held& zoom = keys.zoom;
+    const Hotkeys& hotkeys = keys.hotkeys;
 
-    follow_boost_and_zoom_off(config);
-    if (!boost.enabled && !zoom.enabled && crosshair_key == 0 && hotkeys.pause == 0 && hotkeys.compare == 0 &&
+    follow_boost_and_zoom_off(keys);
+    if (!boost.enabled && !zoom.enabled && keys.crosshair_key == 0 && hotkeys.pause == 0 && hotkeys.compare == 0 &&
         hotkeys.hide == 0)
         return keys_idle_period;
 
@@ -87,7 +86,7 @@ std::chrono::milliseconds HotkeyLoop::pass() {
             change_live([on](LiveState& live) { live.zoom_key_on = on; });
         }
     }
-    if (crosshair_key != 0 && new_press(key_down(crosshair_key), crosshair_down_)) {
+    if (keys.crosshair_key != 0 && new_press(key_down(keys.crosshair_key), crosshair_down_)) {
         parts_.shared->live.with([](LiveState& live) { live.crosshair_hidden = !live.crosshair_hidden; });
         update_crosshair_window(*parts_.overlay, *parts_.shared);
     }
@@ -97,7 +96,7 @@ std::chrono::milliseconds HotkeyLoop::pass() {
             boost_on_ = on;
             change_live([on](LiveState& live) { live.boost_key_on = on; });
         }
-        if (boost.next_key != 0 && new_press(key_down(boost.next_key), next_down_) && boost.setups.size() > 1)
+        if (keys.next_key != 0 && new_press(key_down(keys.next_key), next_down_) && keys.setups > 1)
             step_boost_setup();
     }
     if (hotkeys.pause != 0 && new_press(key_down(hotkeys.pause), pause_down_)) toggle_pause();

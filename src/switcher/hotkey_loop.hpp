@@ -41,7 +41,7 @@ private:
     static bool new_press(bool down, bool& previous);
     // Writes one live field, re-evaluates, and emits "active" when the picture changed.
     template <class Write> void change_live(Write&& write);
-    void follow_boost_and_zoom_off(const Config& config);
+    void follow_boost_and_zoom_off(const KeySettings& keys);
     void step_boost_setup();
     void toggle_pause();
 

@@ -82,7 +82,11 @@ TEST_F(TrayMenu, TheToggleLosesNoChangeMadeByAnotherThreadMeanwhile) {
     int flips = 0;
     std::thread other([&] {
         for (; !done; ++flips)
-            core()->shared->config.with([](SettingsRecord& r) { r.config.enabled = !r.config.enabled; });
+            core()->shared->config.with([](SettingsRecord& r) {
+                Config flipped = r.config();
+                flipped.enabled = !flipped.enabled;
+                r.replace(std::move(flipped));
+            });
     });
     for (int i = 0; i < toggles; ++i) ASSERT_TRUE(tray_icon()->choose("pause"));
     on_loop([] {});

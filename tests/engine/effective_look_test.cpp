@@ -9,7 +9,7 @@ namespace {
 // A CoreShared whose colour channel the test reads instead of a colour-apply thread.
 struct Evaluation : ::testing::Test {
     ColorChannel channel = make_color_channel();
-    CoreShared shared{"brivel-hueloft.exe", nullptr, std::make_shared<ColorSink>(std::move(channel.sender)), {}, {}};
+    CoreShared shared{"brivel-hueloft.exe", nullptr, std::make_shared<ColorSink>(std::move(channel.sender))};
 
     std::vector<ColorMsg> sent() {
         std::vector<ColorMsg> out;
@@ -17,7 +17,11 @@ struct Evaluation : ::testing::Test {
         return out;
     }
     void settings(auto&& change) {
-        shared.config.with([&](SettingsRecord& r) { change(r.config); });
+        shared.config.with([&](SettingsRecord& r) {
+            Config config = r.config();
+            change(config);
+            r.replace(std::move(config));
+        });
     }
     void live(auto&& change) { shared.live.with(change); }
 
@@ -69,13 +73,11 @@ TEST_F(Evaluation, ChoosesTheLookAndItsSource) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CoreShared fresh{"brivel-hueloft.exe", nullptr, shared.sink, {}, {}};
-        fresh.config.with([&](SettingsRecord& r) {
-            Config& cfg = r.config;
-            cfg = with_game("game.exe", game_look);
-            cfg.enabled = c.enabled;
-            cfg.auto_switch = c.auto_switch;
-        });
+        CoreShared fresh{"brivel-hueloft.exe", nullptr, shared.sink};
+        Config cfg = with_game("game.exe", game_look);
+        cfg.enabled = c.enabled;
+        cfg.auto_switch = c.auto_switch;
+        fresh.config.with([&](SettingsRecord& r) { r.replace(cfg); });
         fresh.live.with([&](LiveState& l) {
             l.compare = c.compare;
             l.foreground = c.foreground;
@@ -126,14 +128,12 @@ TEST_F(Evaluation, BoostNeedsColoursTheKeyAndAGameWhenOnlyInGame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CoreShared fresh{"brivel-hueloft.exe", nullptr, shared.sink, {}, {}};
-        fresh.config.with([&](SettingsRecord& r) {
-            Config& cfg = r.config;
-            cfg = with_game("game.exe", Look{});
-            cfg.auto_switch = false;  // being a game does not need auto-switch
-            cfg.dark_boost.enabled = true;
-            cfg.dark_boost.only_in_game = c.only_in_game;
-        });
+        CoreShared fresh{"brivel-hueloft.exe", nullptr, shared.sink};
+        Config cfg = with_game("game.exe", Look{});
+        cfg.auto_switch = false;  // being a game does not need auto-switch
+        cfg.dark_boost.enabled = true;
+        cfg.dark_boost.only_in_game = c.only_in_game;
+        fresh.config.with([&](SettingsRecord& r) { r.replace(cfg); });
         fresh.live.with([&](LiveState& l) {
             l.foreground = c.foreground;
             l.fullscreen = c.fullscreen;
@@ -163,12 +163,11 @@ TEST_F(Evaluation, ZoomFactorAndPercent) {
     };
     for (const Case c : {Case{120, 1.5f, 150}, Case{250, 2.5f, 250}, Case{500, 4.0f, 400}}) {
         SCOPED_TRACE(c.level);
-        CoreShared fresh{"brivel-hueloft.exe", nullptr, shared.sink, {}, {}};
-        fresh.config.with([&](SettingsRecord& r) {
-            Config& cfg = r.config;
-            cfg.zoom.enabled = true;
-            cfg.zoom.level = c.level;
-        });
+        CoreShared fresh{"brivel-hueloft.exe", nullptr, shared.sink};
+        Config cfg;
+        cfg.zoom.enabled = true;
+        cfg.zoom.level = c.level;
+        fresh.config.with([&](SettingsRecord& r) { r.replace(cfg); });
         fresh.live.with([](LiveState& l) {
             l.zoom_key_on = true;
             l.compare = true;  // compare does not stop the zoom

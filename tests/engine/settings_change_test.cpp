@@ -10,7 +10,7 @@ struct SettingsChange : ::testing::Test {
     std::shared_ptr<MemoryFiles> files = std::make_shared<MemoryFiles>();
     ColorChannel channel = make_color_channel();
     CoreShared shared{"brivel-hueloft.exe", std::make_shared<SettingsFile>(files, "/data/config.json"),
-                      std::make_shared<ColorSink>(std::move(channel.sender)), {}, {}};
+                      std::make_shared<ColorSink>(std::move(channel.sender))};
 
     std::size_t messages_sent() {
         std::size_t n = 0;
@@ -55,7 +55,37 @@ TEST_F(SettingsChange, ARefusalLeavesNoTrace) {
 }
 
 TEST_F(SettingsChange, WithoutASettingsFileNothingIsSaved) {
-    CoreShared unsaved{"", nullptr, shared.sink, {}, {}};
+    CoreShared unsaved{"", nullptr, shared.sink};
     EXPECT_TRUE(change_settings(unsaved, [](Config& c) { c.enabled = false; }));
     EXPECT_FALSE(unsaved.settings_copy().enabled);
+}
+
+TEST_F(SettingsChange, WhatTheHotkeyLoopReadsIsMadeAnewWithEachChange) {
+    // As start-up makes it: no key but the hide key in use.
+    CoreShared loaded{"", nullptr, shared.sink, Guarded(SettingsRecord(default_config()))};
+    EXPECT_EQ(loaded.keys_copy(), (KeySettings{.boost = {false, 6, false}, .setups = 1, .zoom = {false, 4, false},
+                                               .hotkeys = {0, 0, 36}}));
+
+    ASSERT_TRUE(change_settings(loaded, [](Config& c) {
+        c.dark_boost.enabled = true;
+        c.dark_boost.toggle = true;
+        c.dark_boost.next_key = 78;
+        c.dark_boost.setups.push_back({"Setup 2", {}});
+        c.zoom.enabled = true;
+        c.crosshair.key = 72;  // not in use while the crosshair is off
+        c.hotkeys.pause = 19;
+    }));
+    const KeySettings changed{.boost = {true, 6, true}, .next_key = 78, .setups = 2, .zoom = {true, 4, false},
+                              .hotkeys = {19, 0, 36}};
+    EXPECT_EQ(loaded.keys_copy(), changed);
+
+    ASSERT_TRUE(change_settings(loaded, [](Config& c) { c.crosshair.enabled = true; }));
+    EXPECT_EQ(loaded.keys_copy().crosshair_key, 72u);
+
+    // A refused change leaves them as they were.
+    ASSERT_FALSE(change_settings(loaded, [](Config& c) -> std::expected<void, std::string> {
+        c.hotkeys.pause = 0;
+        return std::unexpected("no");
+    }));
+    EXPECT_EQ(loaded.keys_copy().hotkeys.pause, 19u);
 }

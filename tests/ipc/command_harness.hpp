@@ -44,7 +44,7 @@ struct CommandTest : ::testing::Test {
         shared->own_exe = own_exe;
         shared->settings_file = std::make_shared<SettingsFile>(files, config_path);
         shared->sink = sink;
-        shared->config.with([&config](SettingsRecord& record) { record.config = std::move(config); });
+        shared->config.with([&config](SettingsRecord& record) { record.replace(std::move(config)); });
         (void)apply_effective_look(*shared);
         core = std::make_shared<Core>();
         core->shared = shared;

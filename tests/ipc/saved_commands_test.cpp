@@ -77,6 +77,6 @@ TEST_F(SavedCommands, NamesRepeatedInTheFileCollapseOrGoTogether) {
     config.saved = {saved("Twin", Look{.gamma = 90}), saved("Other"), saved("Twin", Look{.gamma = 110})};
     start_core(config);
     EXPECT_EQ(add("Twin"), (std::vector<SavedLook>{saved("Other"), saved("Twin")}));
-    core->shared->config.with([&config](SettingsRecord& record) { record.config = config; });
+    core->shared->config.with([&config](SettingsRecord& record) { record.replace(config); });
     EXPECT_EQ(saved_after("saved_remove", {{"name", "Twin"}}), (std::vector<SavedLook>{saved("Other")}));
 }

@@ -80,7 +80,11 @@ struct SwitcherWorld : ::testing::Test {
     }
 
     void settings(auto&& change) {
-        shared->config.with([&](SettingsRecord& record) { change(record.config); });
+        shared->config.with([&](SettingsRecord& record) {
+            Config config = record.config();
+            change(config);
+            record.replace(std::move(config));
+        });
     }
     void live(auto&& change) { shared->live.with(change); }
     LiveState live_now() { return shared->live.copy(); }
