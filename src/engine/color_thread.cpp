@@ -29,6 +29,7 @@ ColorThread::ColorThread(const Platform& platform, std::shared_ptr<SharedEngineS
     : effect_(platform.color_effect),
       vibrance_driver_(platform.vibrance_driver),
       clock_(platform.clock),
+      screen_changes_(platform.screen_changes),
       status_(std::move(status)),
       ramps_(platform.gamma_ramps) {}
 
@@ -110,6 +111,7 @@ void ColorThread::tick() {
     else
         zoom_ = zoom_target_;
 
+    const ScreenChange change(screen_changes_.get());
     if (filter_available_) {
         show_zoom();
         show_matrix(frame_matrix(look_, boost_, fade_, use_gamma_));
@@ -166,24 +168,28 @@ void ColorThread::show_vibrance() {
 }
 
 void ColorThread::restore(RestoreReplySender reply) {
-    // Windows' refusals are of no use here: the program is on its way out.
-    if (filter_available_) {
-        (void)effect_->set_effect(identity_matrix());
-        if (zoom_shown_ != 1.0f) (void)set_zoom_transform(*effect_, 1.0f);
-        effect_->uninitialize();
-        filter_available_ = false;
-        status_->set([](EngineStatus& s) { s.filter_ok = false; });
-    }
-    if (ramps_.restore()) {
-        status_->set([](EngineStatus& s) {
-            s.tone_amount = 1.0f;
-            s.tone_error.reset();
-        });
-    }
-    if (nvidia_) {
-        (void)apply_vibrance(*nvidia_, false, 0);
-        auto displays = vibrance_status_list(nvidia_->targets());
-        status_->set([&](EngineStatus& s) { s.nvidia = std::move(displays); });
+    // One change, shown whole before the reply lets the program end. Windows' refusals are
+    // of no use here: the program is on its way out.
+    {
+        const ScreenChange change(screen_changes_.get());
+        if (filter_available_) {
+            (void)effect_->set_effect(identity_matrix());
+            if (zoom_shown_ != 1.0f) (void)set_zoom_transform(*effect_, 1.0f);
+            effect_->uninitialize();
+            filter_available_ = false;
+            status_->set([](EngineStatus& s) { s.filter_ok = false; });
+        }
+        if (ramps_.restore()) {
+            status_->set([](EngineStatus& s) {
+                s.tone_amount = 1.0f;
+                s.tone_error.reset();
+            });
+        }
+        if (nvidia_) {
+            (void)apply_vibrance(*nvidia_, false, 0);
+            auto displays = vibrance_status_list(nvidia_->targets());
+            status_->set([&](EngineStatus& s) { s.nvidia = std::move(displays); });
+        }
     }
     reply.send();
 }

@@ -22,7 +22,8 @@ inline constexpr std::chrono::milliseconds animation_wait{8};
 // The thread's state and its steps, so that they can also be driven one at a time.
 class ColorThread {
 public:
-    // Uses the platform's gamma ramps, colour effect, vibrance driver and clock.
+    // Uses the platform's gamma ramps, colour effect, vibrance driver, clock and, where the
+    // machine has them, its screen changes.
     ColorThread(const Platform& platform, std::shared_ptr<SharedEngineStatus> status);
 
     // Starts the magnifier, keeps the displays whose ramps can be read, starts NVIDIA
@@ -56,6 +57,7 @@ private:
     std::shared_ptr<ColorEffect> effect_;
     std::shared_ptr<VibranceDriver> vibrance_driver_;
     std::shared_ptr<Clock> clock_;
+    std::shared_ptr<ScreenChanges> screen_changes_;
     std::shared_ptr<SharedEngineStatus> status_;
     DisplayRamps ramps_;
     std::optional<NvidiaState> nvidia_;

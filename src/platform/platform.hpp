@@ -14,6 +14,7 @@
 #include "platform/environment.hpp"
 #include "platform/files.hpp"
 #include "platform/gamma_ramps.hpp"
+#include "platform/screen_changes.hpp"
 #include "platform/vibrance_driver.hpp"
 
 struct Platform {
@@ -23,8 +24,9 @@ struct Platform {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<Files> files;
     std::shared_ptr<Environment> environment;
+    std::shared_ptr<ScreenChanges> screen_changes;  // none on Windows, which shows each call
 };
 
-// Every part filled in. Only the simulated machine can fail: a world file that cannot be
-// read, with the sentence that says why.
+// Every part filled in that the machine has. Only the simulated machine can fail: a world
+// file that cannot be read, with the sentence that says why.
 std::expected<Platform, std::string> make_platform();

@@ -122,7 +122,7 @@ struct AppHarness : ShellHarness {
     std::shared_ptr<SavedFiles> files = std::make_shared<SavedFiles>();
     std::shared_ptr<FixedEnvironment> environment = test_environment();
     std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
-    std::shared_ptr<SimWorld> world = std::make_shared<SimWorld>(test_desk());
+    std::shared_ptr<SimWorld> world = std::make_shared<SimWorld>(test_desk(), CallRecord::kept);
     std::shared_ptr<HangingColorEffect> effect =
         std::make_shared<HangingColorEffect>(std::make_shared<SimColorEffect>(world));
     // Nothing in front and no keys held: the watcher threads find nothing to change.

@@ -249,6 +249,34 @@ TEST_F(ColorThreadSteps, OneTickWritesZoomFilterRampsThenVibrance) {
     EXPECT_EQ(kinds, (std::vector<std::size_t>{transform, effect, ramp, ramp, vibrance}));
 }
 
+TEST_F(ColorThreadSteps, AWatcherSeesEachTickAndTheRestoreOnceWholeAndBeforeTheReply) {
+    start();
+    std::vector<SimScreen> seen;
+    auto reply = make_restore_reply();
+    bool replied_before_seen = false;
+    world->watch([&](const SimScreen& screen) {
+        seen.push_back(screen);
+        replied_before_seen = replied_before_seen || reply.receiver.wait_for(*clock, 0s);
+    });
+    seen.clear();  // the screen as the watch began
+
+    handle(zoom(2.0f));
+    send(apply(everything_moved()));  // zoom, filter, both ramps and vibrance in one tick
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], world->screen());
+    EXPECT_EQ(seen[0].transform.level, 2.0f);
+    EXPECT_NE(seen[0].displays[1].ramp, start_ramp(1));
+
+    seen.clear();
+    EXPECT_TRUE(handle(color_msg::Restore{std::move(reply.sender)}));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], world->screen());
+    EXPECT_EQ(seen[0].color_effect, std::nullopt);
+    EXPECT_EQ(seen[0].displays[1].ramp, start_ramp(1));
+    EXPECT_FALSE(replied_before_seen);
+    EXPECT_TRUE(reply.receiver.wait_for(*clock, 0s));
+}
+
 TEST_F(ColorThreadSteps, NothingIsWrittenAgainWhenNothingChanged) {
     start();
     send(apply(everything_moved()));

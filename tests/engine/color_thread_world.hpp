@@ -14,6 +14,7 @@
 #include "platform/sim/gamma_ramps.hpp"
 #include "platform/sim/manual_clock.hpp"
 #include "platform/sim/memory_files.hpp"
+#include "platform/sim/screen_changes.hpp"
 #include "platform/sim/vibrance_driver.hpp"
 #include "settings/log.hpp"
 
@@ -46,12 +47,13 @@ struct ColorWorld : testing::Test {
 
     // Replaces the machine; a test that needs another one calls this before it starts the thread.
     void build(SimMachine machine) {
-        world = std::make_shared<SimWorld>(std::move(machine));
+        world = std::make_shared<SimWorld>(std::move(machine), CallRecord::kept);
         platform = Platform{
             .gamma_ramps = std::make_shared<SimGammaRamps>(world),
             .color_effect = std::make_shared<SimColorEffect>(world),
             .vibrance_driver = std::make_shared<SimVibranceDriver>(world),
             .clock = clock,
+            .screen_changes = std::make_shared<SimScreenChanges>(world),
         };
     }
     void change(auto&& script) { world->with(script); }

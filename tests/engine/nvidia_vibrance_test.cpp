@@ -68,7 +68,7 @@ struct Vibrance : testing::Test {
     void machine(std::optional<SimNvidia> nvidia) {
         SimMachine m;
         m.nvidia = std::move(nvidia);
-        world = std::make_shared<SimWorld>(std::move(m));
+        world = std::make_shared<SimWorld>(std::move(m), CallRecord::kept);
         driver = std::make_shared<SimVibranceDriver>(world);
     }
     NvidiaState started(SimNvidia nvidia) {

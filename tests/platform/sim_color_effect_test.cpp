@@ -16,7 +16,7 @@ struct SimColorEffectTest : testing::Test {
     std::unique_ptr<SimColorEffect> effect;
 
     void start_world() {
-        world = std::make_shared<SimWorld>(machine);
+        world = std::make_shared<SimWorld>(machine, CallRecord::kept);
         effect = std::make_unique<SimColorEffect>(world);
     }
 };

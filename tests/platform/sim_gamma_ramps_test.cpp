@@ -27,7 +27,7 @@ SimDisplay display(std::string device, Ramp start = gamma_ramp(),
 std::shared_ptr<SimWorld> world_of(std::vector<SimDisplay> displays) {
     SimMachine machine;
     machine.displays = std::move(displays);
-    return std::make_shared<SimWorld>(std::move(machine));
+    return std::make_shared<SimWorld>(std::move(machine), CallRecord::kept);
 }
 }  // namespace
 

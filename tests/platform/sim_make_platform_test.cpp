@@ -61,6 +61,28 @@ TEST_F(SimMakePlatformTest, StartsFromTheWorldFileAndKeepsTheScreenFile) {
     EXPECT_FALSE(std::filesystem::exists(screen + ".tmp"));
 }
 
+TEST_F(SimMakePlatformTest, TheScreenFileIsWrittenOncePerChangeAfterItsLastCall) {
+    env.set("BRIVEL_SIM_WORLD",
+            file("world.json", R"({"displays": [{"device": "\\\\.\\DISPLAY1"}, {"device": "\\\\.\\DISPLAY2"}]})"));
+    const std::string screen = (folder / "screen.json").string();
+    env.set("BRIVEL_SIM_SCREEN", screen);
+    const auto platform = make_platform();
+    ASSERT_TRUE(platform) << platform.error();
+    ASSERT_TRUE(platform->screen_changes);
+    const auto ramp_shown = [&](int display) {
+        return nlohmann::json::parse(*platform->files->read_file(screen))["displays"][display]["ramp"].get<Ramp>();
+    };
+
+    {
+        const ScreenChange change(platform->screen_changes.get());
+        ASSERT_TRUE(platform->gamma_ramps->write({R"(\\.\DISPLAY1)"}, gamma_ramp(1.5)));
+        ASSERT_TRUE(platform->gamma_ramps->write({R"(\\.\DISPLAY2)"}, gamma_ramp(0.8)));
+        EXPECT_EQ(ramp_shown(0), gamma_ramp()) << "the file still shows the screen before the change";
+    }
+    EXPECT_EQ(ramp_shown(0), gamma_ramp(1.5));
+    EXPECT_EQ(ramp_shown(1), gamma_ramp(0.8));
+}
+
 TEST_F(SimMakePlatformTest, ABadWorldFileIsRefusedWithItsFault) {
     const std::string bad = file("bad.json", R"({"displays": [{"gamma": 2}]})");
     env.set("BRIVEL_SIM_WORLD", bad);

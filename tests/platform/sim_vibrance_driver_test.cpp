@@ -16,7 +16,7 @@ SimNvDisplay nv_display(std::optional<std::string> name, uint32_t min, uint32_t 
 std::shared_ptr<SimWorld> world_with(std::optional<SimNvidia> nvidia) {
     SimMachine machine;
     machine.nvidia = std::move(nvidia);
-    return std::make_shared<SimWorld>(std::move(machine));
+    return std::make_shared<SimWorld>(std::move(machine), CallRecord::kept);
 }
 
 SimNvidia two_displays() {

@@ -4,6 +4,7 @@
 #include "platform/sim/gamma_ramps.hpp"
 #include "platform/posix/posix_environment.hpp"
 #include "platform/posix/posix_files.hpp"
+#include "platform/sim/screen_changes.hpp"
 #include "platform/sim/screen_file.hpp"
 #include "platform/posix/system_clock.hpp"
 #include "platform/sim/vibrance_driver.hpp"
@@ -32,5 +33,6 @@ std::expected<Platform, std::string> make_platform() {
         .clock = std::make_shared<SystemClock>(),
         .files = std::move(files),
         .environment = std::move(environment),
+        .screen_changes = std::make_shared<SimScreenChanges>(world),
     };
 }

@@ -22,7 +22,8 @@ SimScreen screen_of(const SimState& state) {
     return screen;
 }
 
-SimWorld::SimWorld(SimMachine machine) {
+SimWorld::SimWorld(SimMachine machine, CallRecord record) {
+    state_.recording = record == CallRecord::kept;
     for (const auto& display : machine.displays) state_.ramps.push_back(display.start);
     if (machine.nvidia)
         for (const auto& display : machine.nvidia->displays) state_.vibrance.push_back(display.level);
@@ -39,14 +40,28 @@ std::vector<SimEvent> SimWorld::events() const {
     return state_.events;
 }
 
+void SimWorld::begin_change() {
+    std::lock_guard lock(mutex_);
+    ++open_changes_;
+}
+
+void SimWorld::end_change() {
+    std::lock_guard lock(mutex_);
+    --open_changes_;
+    tell_watcher();
+}
+
 void SimWorld::watch(std::function<void(const SimScreen&)> watcher) {
     std::lock_guard lock(mutex_);
     watcher_ = std::move(watcher);
-    watcher_(screen_of(state_));
+    watched_ = screen_of(state_);
+    watcher_(watched_);
 }
 
-void SimWorld::tell_watcher(const std::optional<SimScreen>& before) {
-    if (!watcher_) return;
-    SimScreen after = screen_of(state_);
-    if (after != *before) watcher_(after);
+void SimWorld::tell_watcher() {
+    if (!watcher_ || open_changes_ > 0) return;
+    SimScreen now = screen_of(state_);
+    if (now == watched_) return;
+    watched_ = std::move(now);
+    watcher_(watched_);
 }

@@ -1,6 +1,6 @@
 // The simulated machine: displays with gamma ramps, the magnifier's colour effect and zoom,
-// and an NVIDIA driver, each scripted to behave (or refuse) as a test needs. Every call the
-// program makes to them is kept, in order, in the world's record.
+// and an NVIDIA driver, each scripted to behave (or refuse) as a test needs. A test that
+// asks for it gets every call the program makes to them, in order, in the world's record.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -129,43 +129,62 @@ struct SimState {
     ZoomTransform transform;
     bool driver_loaded = false;
     std::vector<uint32_t> vibrance;              // one per machine.nvidia->displays entry
+    bool recording = false;                      // the world keeps a record of calls
     std::vector<SimEvent> events;
+
+    // Each simulated part notes every call it receives here.
+    template <class Call> void record(Call call) {
+        if (recording) events.emplace_back(std::in_place_type<Call>, std::move(call));
+    }
 };
 
 SimScreen screen_of(const SimState&);
 
+// Whether the world keeps its record of calls. A test that reads the record asks for it; the
+// program running on the simulated machine doesn't, so that hours of previews, each with a
+// ramp per display, don't pile up in its memory.
+enum class CallRecord { dropped, kept };
+
 class SimWorld {
 public:
-    explicit SimWorld(SimMachine machine);
+    explicit SimWorld(SimMachine machine, CallRecord record = CallRecord::dropped);
 
     // Runs `act` on the world under its lock and answers what `act` answers. When a
     // watcher is set and the screen changed, the watcher sees the new screen before the
-    // lock is let go, so it sees every change in order.
+    // lock is let go, so it sees every change in order; inside a change (below), once the
+    // change ends.
     template <class Act>
     auto with(Act&& act) {
         std::lock_guard lock(mutex_);
-        const std::optional<SimScreen> before =
-            watcher_ ? std::optional(screen_of(state_)) : std::nullopt;
         if constexpr (std::is_void_v<std::invoke_result_t<Act, SimState&>>) {
             act(state_);
-            tell_watcher(before);
+            tell_watcher();
         } else {
             auto answer = act(state_);
-            tell_watcher(before);
+            tell_watcher();
             return answer;
         }
     }
 
+    // The calls between these make one change to the screen, which the watcher sees once,
+    // after its last call. Changes may nest; the outermost one counts.
+    void begin_change();
+    void end_change();
+
     SimScreen screen() const;
+    // Empty unless the world was made to keep its record.
     std::vector<SimEvent> events() const;
     // `watcher` sees the screen now and after every change from here on. It runs under the
     // world's lock, so it must not call the world.
     void watch(std::function<void(const SimScreen&)> watcher);
 
 private:
-    void tell_watcher(const std::optional<SimScreen>& before);
+    // Tells the watcher the screen when it differs from the one the watcher saw last.
+    void tell_watcher();
 
     mutable std::mutex mutex_;
     SimState state_;
+    int open_changes_ = 0;
     std::function<void(const SimScreen&)> watcher_;
+    SimScreen watched_;  // what the watcher saw last
 };
