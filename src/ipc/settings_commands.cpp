@@ -35,9 +35,8 @@ Answer tray_hint_done(AppShell&, Core& core) {
 }
 
 Answer gamma_range_get(AppShell& app) {
-    // Only a simulated machine whose world file is wrong has no registry; say so rather
-    // than answer as if the value were missing.
+    // It never fails: a registry that can't be had (only a simulated machine whose world
+    // file went missing has none) holds no value, as a value that can't be read.
     const auto registry = command_registry(app.state());
-    if (!registry) return string_to_invoke_error(registry.error());
-    return read_gamma_range(**registry);
+    return registry && read_gamma_range(**registry);
 }

@@ -1,6 +1,9 @@
 #include "ipc/command_harness.hpp"
 #include "platform/sim/registry_world.hpp"
 #include "system/gamma_range.hpp"
+#ifndef _WIN32
+#include "platform/scoped_env.hpp"
+#endif
 
 namespace {
 
@@ -58,6 +61,18 @@ TEST_F(GammaRangeCommand, AnswersWhatTheRegistryHoldsWithoutTheSharedState) {
     registry->set_value(RegistryRoot::local_machine, icm_key, "GdiIcmGammaRange", dword_value(256));
     EXPECT_EQ(call("gamma_range_get"), nlohmann::json(true));
 }
+
+#ifndef _WIN32  // Windows always has its registry
+TEST(GammaRangeCommandWithoutARegistry, AnswersFalse) {
+    // A simulated machine has none when its world file can no longer be read.
+    ScopedEnv env;
+    env.set("BRIVEL_SIM_WORLD", "/nonexistent/brivel-world.json");
+    ShellHarness harness;
+    harness.description.invoke_handler = dispatch_command;
+    harness.run();
+    EXPECT_EQ(harness.pages->call("gamma_range_get", nlohmann::json::object()), nlohmann::json(false));
+}
+#endif
 
 TEST(SimRegistryWorld, ReadsTheValuesOfTheWorldFile) {
     const auto registry = read_registry_world(R"({

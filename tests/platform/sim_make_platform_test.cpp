@@ -90,6 +90,11 @@ TEST_F(SimMakePlatformTest, ABadWorldFileIsRefusedWithItsFault) {
     ASSERT_FALSE(platform);
     EXPECT_EQ(platform.error(), "BRIVEL_SIM_WORLD " + bad + ": displays[0]: needs a \"device\"");
 
+    // The registry is read later, when a command needs it, but its faults stop the start too.
+    const std::string bad_registry = file("registry.json", R"({"registry": [{"root": "HKLM"}]})");
+    env.set("BRIVEL_SIM_WORLD", bad_registry);
+    EXPECT_EQ(make_platform().error(), "BRIVEL_SIM_WORLD " + bad_registry + ": registry[0]: needs a \"key\"");
+
     env.set("BRIVEL_SIM_WORLD", (folder / "missing.json").string());
     EXPECT_EQ(make_platform().error(), "BRIVEL_SIM_WORLD: can't read " + (folder / "missing.json").string());
 }

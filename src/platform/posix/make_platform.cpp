@@ -4,6 +4,7 @@
 #include "platform/sim/gamma_ramps.hpp"
 #include "platform/posix/posix_environment.hpp"
 #include "platform/posix/posix_files.hpp"
+#include "platform/sim/registry_world.hpp"
 #include "platform/sim/screen_changes.hpp"
 #include "platform/sim/screen_file.hpp"
 #include "platform/posix/system_clock.hpp"
@@ -20,6 +21,10 @@ std::expected<Platform, std::string> make_platform() {
         if (!text) return std::unexpected("BRIVEL_SIM_WORLD: can't read " + *path);
         auto read = read_world_file(*text);
         if (!read) return std::unexpected("BRIVEL_SIM_WORLD " + *path + ": " + read.error());
+        // The registry is read when a command first needs it; a fault in it stops the start
+        // all the same, as every other fault of the file does.
+        if (auto registry = read_registry_world(*text); !registry)
+            return std::unexpected("BRIVEL_SIM_WORLD " + *path + ": " + registry.error());
         machine = std::move(*read);
     }
     auto world = std::make_shared<SimWorld>(std::move(machine));
