@@ -73,9 +73,13 @@ async function measure_idle(what, pid) {
     cpu: 0,
     wakeups: 0,
   });
-  for (const row of [...rows, { thread: 'all threads', ...total }])
+  // CPU time per wake-up shows how much of a thread's cost is only the waking: on a busy or
+  // virtual machine a thread that does nothing but sleep 16 ms at a time costs tens of µs a pass.
+  for (const row of [...rows, { thread: 'all threads', ...total }]) {
+    const per_wakeup = row.wakeups > 0 ? `${((row.cpu * 1e4) / row.wakeups).toFixed(1).padStart(6)} µs each` : '';
     console.log(`  ${row.thread.padEnd(24)} ${row.cpu.toFixed(3).padStart(7)} % of a core ` +
-      `${row.wakeups.toFixed(1).padStart(7)} wake-ups/s`);
+      `${row.wakeups.toFixed(1).padStart(7)} wake-ups/s ${per_wakeup}`);
+  }
 }
 
 async function on_the_default_desktop() {
