@@ -1,5 +1,5 @@
-// The simulated live desktop's waits: a thread waiting for the desktop wakes only for what
-// it waits for.
+// The simulated live desktop: a thread waiting for the desktop wakes only for what it waits
+// for, and the overlay's calls are kept only for a test that asks.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +9,7 @@
 #include "platform/eventually.hpp"
 #include "platform/sim/keyboard_state.hpp"
 #include "platform/sim/live_desktop.hpp"
+#include "platform/sim/overlay_window.hpp"
 
 TEST(SimLiveDesktop, AWaiterWakesOnlyOnceWhatItWaitsForHolds) {
     auto desktop = std::make_shared<LiveDesktop>(plausible_live_desktop());
@@ -35,4 +36,17 @@ TEST(SimLiveDesktop, AWaiterWakesOnlyOnceWhatItWaitsForHolds) {
     desktop->with([](LiveDesktopState& d) { d.raw_input.loop_ends = true; });
     waiter.join();
     EXPECT_EQ(looks, 2);
+}
+
+TEST(SimLiveDesktop, KeepsTheOverlaysCallsOnlyWhenAsked) {
+    // With the crosshair on, the foreground watcher shows the overlay again every second.
+    for (const CallRecord record : {CallRecord::dropped, CallRecord::kept}) {
+        auto desktop = std::make_shared<LiveDesktop>(plausible_live_desktop(), record);
+        SimOverlayWindow window(desktop);
+        ASSERT_TRUE(window.create());
+        for (int32_t x = 0; x < 100; ++x) window.show_at({x, 0, 240});
+        const SimOverlay overlay = desktop->with([](const LiveDesktopState& d) { return d.overlay; });
+        EXPECT_EQ(overlay.placement, (OverlayPlacement{99, 0, 240}));
+        EXPECT_EQ(overlay.record.calls.size(), record == CallRecord::kept ? 101u : 0u);
+    }
 }

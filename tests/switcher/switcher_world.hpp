@@ -57,7 +57,7 @@ inline const std::string config_path = "/data/config.json";
 inline const std::string log_path = "/appdata/Brivel Hueloft/logs/brivel-hueloft.log";
 
 struct SwitcherWorld : ::testing::Test {
-    std::shared_ptr<LiveDesktop> desktop = std::make_shared<LiveDesktop>(plausible_live_desktop());
+    std::shared_ptr<LiveDesktop> desktop = std::make_shared<LiveDesktop>(plausible_live_desktop(), CallRecord::kept);
     DesktopPlatform platform = sim_desktop_platform(desktop);
     std::shared_ptr<MemoryFiles> files = std::make_shared<MemoryFiles>();
     ColorChannel channel = make_color_channel();
@@ -100,7 +100,7 @@ struct SwitcherWorld : ::testing::Test {
         return out;
     }
     std::vector<OverlayCall> overlay_calls() {
-        return desktop->with([](LiveDesktopState& d) { return std::exchange(d.overlay.calls, {}); });
+        return desktop->with([](LiveDesktopState& d) { return std::exchange(d.overlay.record.calls, {}); });
     }
     std::string log_text() { return files->read_file(log_path).value_or(""); }
 };

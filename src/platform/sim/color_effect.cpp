@@ -11,7 +11,7 @@ std::optional<WinError> refusal(const SimState& state, const std::optional<WinEr
 std::expected<void, WinError> SimColorEffect::initialize() {
     return world_->with([](SimState& state) -> std::expected<void, WinError> {
         const auto error = state.machine.effect_init_error;
-        state.record(EffectStart{!error});
+        state.record.add(EffectStart{!error});
         if (error) return std::unexpected(*error);
         state.effect_started = true;
         return {};
@@ -21,7 +21,7 @@ std::expected<void, WinError> SimColorEffect::initialize() {
 std::expected<void, WinError> SimColorEffect::set_effect(const std::array<float, 25>& matrix) {
     return world_->with([&](SimState& state) -> std::expected<void, WinError> {
         const auto error = refusal(state, state.machine.effect_error);
-        state.record(EffectWrite{matrix, !error});
+        state.record.add(EffectWrite{matrix, !error});
         if (error) return std::unexpected(*error);
         state.effect = matrix;
         return {};
@@ -32,7 +32,7 @@ std::expected<void, WinError> SimColorEffect::set_transform(float level, int32_t
     return world_->with([&](SimState& state) -> std::expected<void, WinError> {
         const auto error = refusal(state, state.machine.transform_error);
         const ZoomTransform transform{level, x, y};
-        state.record(TransformWrite{transform, !error});
+        state.record.add(TransformWrite{transform, !error});
         if (error) return std::unexpected(*error);
         state.transform = transform;
         return {};
@@ -41,7 +41,7 @@ std::expected<void, WinError> SimColorEffect::set_transform(float level, int32_t
 
 void SimColorEffect::uninitialize() {
     world_->with([](SimState& state) {
-        state.record(EffectStop{});
+        state.record.add(EffectStop{});
         // The effect and the zoom live only as long as the magnifier that set them.
         state.effect_started = false;
         state.effect.reset();

@@ -48,7 +48,7 @@ bool SimGammaRamps::write(const DisplayDevice& device, const Ramp& ramp) {
         const SimDisplay& display = state.machine.displays[*index];
         const bool accepted =
             !display.max_stray || !strays_beyond(ramp, display.start, *display.max_stray);
-        state.record(RampWrite{device.name, ramp, accepted});
+        state.record.add(RampWrite{device.name, ramp, accepted});
         if (accepted) state.ramps[*index] = ramp;
         return accepted;
     });

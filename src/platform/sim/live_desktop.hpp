@@ -18,6 +18,7 @@
 #include "platform/overlay_window.hpp"
 #include "platform/raw_input.hpp"
 #include "platform/rgba_image.hpp"
+#include "platform/sim/call_record.hpp"
 
 struct SimProgram {
     uint32_t pid = 0;
@@ -70,7 +71,7 @@ struct SimOverlay {
     bool visible = false;
     std::optional<OverlayPlacement> placement;
     std::optional<RgbaImage> picture;
-    std::vector<OverlayCall> calls;
+    CallLog<OverlayCall> record;
 };
 
 struct LiveDesktopState {
@@ -91,7 +92,11 @@ struct LiveDesktopState {
 
 class LiveDesktop {
 public:
-    explicit LiveDesktop(LiveDesktopState state = {}) : state_(std::move(state)) {}
+    // A test that reads the overlay's calls asks for their record.
+    explicit LiveDesktop(LiveDesktopState state = {}, CallRecord record = CallRecord::dropped)
+        : state_(std::move(state)) {
+        state_.overlay.record.keeps = record == CallRecord::kept;
+    }
 
     // Runs `act` on the desktop under its lock and answers what `act` answers; whoever waits
     // for what the desktop now holds is woken afterwards.

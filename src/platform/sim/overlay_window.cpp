@@ -8,7 +8,7 @@ std::expected<void, std::string> SimOverlayWindow::create() {
     return desktop_->with([](LiveDesktopState& d) -> std::expected<void, std::string> {
         if (d.overlay.create_error) return std::unexpected(*d.overlay.create_error);
         d.overlay.exists = true;
-        d.overlay.calls.push_back(OverlayCreated{});
+        d.overlay.record.add(OverlayCreated{});
         return {};
     });
 }
@@ -24,7 +24,7 @@ void SimOverlayWindow::draw(const RgbaImage& picture) {
     desktop_->with([&](LiveDesktopState& d) {
         if (!d.overlay.exists) return;
         d.overlay.picture = picture;
-        d.overlay.calls.push_back(OverlayDrawn{picture.width, picture.height});
+        d.overlay.record.add(OverlayDrawn{picture.width, picture.height});
     });
 }
 
@@ -33,7 +33,7 @@ void SimOverlayWindow::show_at(const OverlayPlacement& placement) {
         if (!d.overlay.exists) return;
         d.overlay.visible = true;
         d.overlay.placement = placement;
-        d.overlay.calls.push_back(OverlayShown{placement});
+        d.overlay.record.add(OverlayShown{placement});
     });
 }
 
@@ -41,6 +41,6 @@ void SimOverlayWindow::hide() {
     desktop_->with([](LiveDesktopState& d) {
         if (!d.overlay.exists) return;
         d.overlay.visible = false;
-        d.overlay.calls.push_back(OverlayHidden{});
+        d.overlay.record.add(OverlayHidden{});
     });
 }

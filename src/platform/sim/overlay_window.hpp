@@ -1,4 +1,5 @@
-// The simulated desktop's crosshair overlay window: what the program asked of it, kept.
+// The simulated desktop's crosshair overlay window: what the program asked of it, kept
+// where a test asks for the record.
 #pragma once
 #include <memory>
 

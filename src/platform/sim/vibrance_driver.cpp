@@ -68,7 +68,7 @@ NvStatus SimVibranceDriver::set_vibrance(NvDisplayHandle handle, uint32_t level)
         NvStatus status = display.set_status;
         if (status == 0 && (level < display.min || level > display.max))
             status = sim_level_out_of_range;
-        state.record(VibranceWrite{*index, level, status == 0});
+        state.record.add(VibranceWrite{*index, level, status == 0});
         if (status == 0) state.vibrance[*index] = level;
         return status;
     });

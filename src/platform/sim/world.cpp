@@ -23,7 +23,7 @@ SimScreen screen_of(const SimState& state) {
 }
 
 SimWorld::SimWorld(SimMachine machine, CallRecord record) {
-    state_.recording = record == CallRecord::kept;
+    state_.record.keeps = record == CallRecord::kept;
     for (const auto& display : machine.displays) state_.ramps.push_back(display.start);
     if (machine.nvidia)
         for (const auto& display : machine.nvidia->displays) state_.vibrance.push_back(display.level);
@@ -37,7 +37,7 @@ SimScreen SimWorld::screen() const {
 
 std::vector<SimEvent> SimWorld::events() const {
     std::lock_guard lock(mutex_);
-    return state_.events;
+    return state_.record.calls;
 }
 
 void SimWorld::begin_change() {

@@ -16,6 +16,7 @@
 
 #include "platform/color_effect.hpp"
 #include "platform/gamma_ramps.hpp"
+#include "platform/sim/call_record.hpp"
 #include "platform/vibrance_driver.hpp"
 
 // Entry i is 65535 × (i/255)^gamma, rounded: gamma 1 is the straight ramp 257 × i.
@@ -129,21 +130,10 @@ struct SimState {
     ZoomTransform transform;
     bool driver_loaded = false;
     std::vector<uint32_t> vibrance;              // one per machine.nvidia->displays entry
-    bool recording = false;                      // the world keeps a record of calls
-    std::vector<SimEvent> events;
-
-    // Each simulated part notes every call it receives here.
-    template <class Call> void record(Call call) {
-        if (recording) events.emplace_back(std::in_place_type<Call>, std::move(call));
-    }
+    CallLog<SimEvent> record;                    // each simulated part notes every call here
 };
 
 SimScreen screen_of(const SimState&);
-
-// Whether the world keeps its record of calls. A test that reads the record asks for it; the
-// program running on the simulated machine doesn't, so that hours of previews, each with a
-// ramp per display, don't pile up in its memory.
-enum class CallRecord { dropped, kept };
 
 class SimWorld {
 public:
