@@ -20,8 +20,6 @@ struct EngineLink {
     std::shared_ptr<ColorSink> sink;  // the same sink that CoreShared holds
 };
 
-using TrialSlot = Guarded<std::optional<DisplayTrial>>;
-
 struct Core {
     std::shared_ptr<CoreShared> shared;
     std::shared_ptr<EngineLink> engine;

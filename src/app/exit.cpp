@@ -2,6 +2,7 @@
 
 #include "engine/restore_reply.hpp"
 #include "settings/log.hpp"
+#include "system/display_machine.hpp"
 
 namespace {
 std::string_view exit_line(ScreenRestore outcome) {
@@ -35,5 +36,10 @@ void on_run_event(AppShell& app, RunEvent& event, Clock& clock) {
         if (!requested->code) requested->prevent_exit();
         return;
     }
-    if (const auto core = app.state().try_get<Core>()) restore_screen(*core, clock);
+    const auto core = app.state().try_get<Core>();
+    if (!core) return;
+    // A display mode on trial goes back first, without a word in the log or to the page.
+    if (const auto displays = app.state().try_get<DisplayMachine>(); displays && displays->devices)
+        revert_trial_at_exit(*displays->devices, *core->trial_slot);
+    restore_screen(*core, clock);
 }

@@ -20,6 +20,6 @@ enum class ScreenRestore {
 ScreenRestore restore_screen(Core& core, Clock& clock);
 
 // The run-event hook. A request to end without a code (the last window has closed) is
-// refused, so the program lives on in the tray; the final exit restores the screen once
-// start-up has made the shared state.
+// refused, so the program lives on in the tray; once start-up has made the shared state, the
+// final exit puts a display mode on trial back and then restores the screen.
 void on_run_event(AppShell& app, RunEvent& event, Clock& clock);

@@ -17,7 +17,9 @@
 #include "switcher/foreground_watcher.hpp"
 #include "switcher/hotkey_loop.hpp"
 #include "switcher/raw_input_reader.hpp"
+#include "system/display_machine.hpp"
 #include "system/own_exe_name.hpp"
+#include "system/trial_timer.hpp"
 
 namespace {
 // The platform's default for new threads, said out loud: mingw's own default is 1 MiB.
@@ -74,6 +76,9 @@ bool started_for_tray(const std::vector<std::string>& args) { return std::ranges
 
 std::expected<void, std::string> setup_app(AppShell& app, const Platform& platform, const DesktopPlatform& desktop) {
     write_log_line(concat("start v", app.version()));
+    // The display commands and the exit find the displays here.
+    app.state().manage(std::make_shared<DisplayMachine>(
+        DisplayMachine{platform.display_devices, platform.display_config, thread_timers(platform.clock)}));
 
     auto color = start_color_thread(platform);
     if (!color) return std::unexpected(color.error());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ipc/display_commands.hpp"
 #include "ipc/feature_commands.hpp"
 #include "ipc/frame.hpp"
 #include "ipc/game_commands.hpp"
@@ -43,6 +44,11 @@ const std::vector<Command>& command_table() {
         app_command("share_encode", {"name", "look"}, share_encode_answer),
         app_command("share_decode", {"code"}, share_decode_answer),
         later_command("installed_games", installed_games),
+        app_command("display_list", {}, display_list),
+        core_command("display_try", {"device", "setting"}, display_try),
+        core_command("display_keep", {"token"}, display_keep),
+        core_command("display_revert", {"token"}, display_revert),
+        core_command("display_set_hdr", {"device", "on"}, display_set_hdr),
     };
     return table;
 }

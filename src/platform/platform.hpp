@@ -11,6 +11,8 @@
 
 #include "platform/clock.hpp"
 #include "platform/color_effect.hpp"
+#include "platform/display_config.hpp"
+#include "platform/display_devices.hpp"
 #include "platform/environment.hpp"
 #include "platform/files.hpp"
 #include "platform/gamma_ramps.hpp"
@@ -25,6 +27,8 @@ struct Platform {
     std::shared_ptr<Files> files;
     std::shared_ptr<Environment> environment;
     std::shared_ptr<ScreenChanges> screen_changes;  // none on Windows, which shows each call
+    std::shared_ptr<DisplayDevices> display_devices;
+    std::shared_ptr<DisplayConfig> display_config;
 };
 
 // Every part filled in that the machine has. Only the simulated machine can fail: a world

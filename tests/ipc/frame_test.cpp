@@ -25,6 +25,10 @@ const std::vector<std::pair<std::string, json>> core_commands = {
     {"set_dark_boost", {{"boost", json::object()}}},
     {"set_zoom", {{"zoom", json::object()}}},
     {"set_crosshair", {{"crosshair", json::object()}}},
+    {"display_try", {{"device", "\\\\.\\DISPLAY1"}, {"setting", {{"mode", {1920, 1080, 60}}, {"stretch", false}}}}},
+    {"display_keep", {{"token", 2}}},
+    {"display_revert", {{"token", 2}}},
+    {"display_set_hdr", {{"device", "\\\\.\\DISPLAY1"}, {"on", true}}},
 };
 
 }  // namespace
@@ -33,10 +37,10 @@ using Frame = CommandTest;
 
 TEST_F(Frame, NamesThatAreNoCommandAreNotFound) {
     start_core();
-    // Exact names only; most system services and the phone remote are not commands yet.
+    // Exact names only; some system services and the phone remote are not commands yet.
     for (const char* name : {"Set_Enabled", "set_enabled ", " set_enabled", "set_enable", "set_enabled_",
-                             "SET_ENABLED", "display_list", "display_try", "display_keep", "display_revert",
-                             "display_set_hdr", "autostart_get", "autostart_set", "running_apps",
+                             "SET_ENABLED", "Display_list", "display_list ", "display_tries",
+                             "autostart_get", "autostart_set", "running_apps",
                              "gamma_range_unlock", "phone_get", "phone_start", "phone_stop", ""}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(call(name, {{"on", true}}), std::unexpected(std::string("Command ") + name + " not found"));

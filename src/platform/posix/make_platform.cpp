@@ -1,6 +1,8 @@
 #include "platform/platform.hpp"
 #include "platform/sim/color_effect.hpp"
 #include "platform/sim/desktop.hpp"
+#include "platform/sim/display_config.hpp"
+#include "platform/sim/display_devices.hpp"
 #include "platform/sim/gamma_ramps.hpp"
 #include "platform/posix/posix_environment.hpp"
 #include "platform/posix/posix_files.hpp"
@@ -39,5 +41,7 @@ std::expected<Platform, std::string> make_platform() {
         .files = std::move(files),
         .environment = std::move(environment),
         .screen_changes = std::make_shared<SimScreenChanges>(world),
+        .display_devices = std::make_shared<SimDisplayDevices>(world),
+        .display_config = std::make_shared<SimDisplayConfig>(world),
     };
 }

@@ -25,10 +25,9 @@ bool strays_beyond(const Ramp& ramp, const Ramp& start, uint16_t limit) {
 std::vector<DisplayDevice> SimGammaRamps::attached() {
     return world_->with([](SimState& state) {
         std::vector<DisplayDevice> devices;
-        for (const auto& display : state.machine.displays) {
-            if (devices.size() == enumerated_devices) break;
-            devices.push_back({display.device});
-        }
+        const auto& displays = state.machine.displays;
+        for (std::size_t i = 0; i < std::min(enumerated_devices, displays.size()); ++i)
+            if (displays[i].modes.attached) devices.push_back({displays[i].device});
         return devices;
     });
 }

@@ -19,8 +19,16 @@ double shortest(float value) {
 
 std::string screen_text(const SimScreen& screen) {
     ordered_json displays = ordered_json::array();
-    for (const auto& d : screen.displays)
-        displays.push_back({{"device", d.device}, {"ramp", d.ramp}});
+    for (const auto& d : screen.displays) {
+        const SimMode& mode = d.shown.mode;
+        const ordered_json hdr = d.shown.hdr ? ordered_json(*d.shown.hdr) : ordered_json(nullptr);
+        displays.push_back({{"device", d.device},
+                            {"ramp", d.ramp},
+                            {"mode", {{"width", mode.width}, {"height", mode.height}, {"bits", mode.bits}, {"hz", mode.hz}}},
+                            {"stretch", d.shown.stretch},
+                            {"hdr", hdr},
+                            {"stored", d.shown.stored}});
+    }
     ordered_json effect = nullptr;
     if (screen.color_effect) {
         effect = ordered_json::array();

@@ -13,7 +13,8 @@ Ramp gamma_ramp(double gamma) {
 SimScreen screen_of(const SimState& state) {
     SimScreen screen;
     for (std::size_t i = 0; i < state.machine.displays.size(); ++i)
-        screen.displays.push_back({state.machine.displays[i].device, state.ramps[i]});
+        screen.displays.push_back({state.machine.displays[i].device, state.ramps[i],
+                                   mode_shown(state.machine.displays[i].modes, state.modes[i])});
     screen.color_effect = state.effect;
     screen.transform = state.transform;
     if (state.machine.nvidia)
@@ -24,7 +25,10 @@ SimScreen screen_of(const SimState& state) {
 
 SimWorld::SimWorld(SimMachine machine, CallRecord record) {
     state_.record.keeps = record == CallRecord::kept;
-    for (const auto& display : machine.displays) state_.ramps.push_back(display.start);
+    for (const auto& display : machine.displays) {
+        state_.ramps.push_back(display.start);
+        state_.modes.push_back(starting_mode_state(display.modes));
+    }
     if (machine.nvidia)
         for (const auto& display : machine.nvidia->displays) state_.vibrance.push_back(display.level);
     state_.machine = std::move(machine);

@@ -17,6 +17,7 @@
 #include "platform/color_effect.hpp"
 #include "platform/gamma_ramps.hpp"
 #include "platform/sim/call_record.hpp"
+#include "platform/sim/display_world.hpp"
 #include "platform/vibrance_driver.hpp"
 
 // Entry i is 65535 × (i/255)^gamma, rounded: gamma 1 is the straight ramp 257 × i.
@@ -30,6 +31,7 @@ struct SimDisplay {
     // A weaker tone curve strays less, so a limit between two strengths' ramps makes the
     // display take only the weaker one.
     std::optional<uint16_t> max_stray;
+    SimDisplayModes modes;
 };
 
 struct SimNvDisplay {
@@ -98,14 +100,15 @@ struct VibranceWrite {
     bool accepted;
     friend bool operator==(const VibranceWrite&, const VibranceWrite&) = default;
 };
-using SimEvent =
-    std::variant<RampWrite, EffectStart, EffectWrite, TransformWrite, EffectStop, VibranceWrite>;
+using SimEvent = std::variant<RampWrite, EffectStart, EffectWrite, TransformWrite, EffectStop, VibranceWrite,
+                              ModeChange, DeviceInfoSet>;
 
 // What the screen shows now.
 struct SimScreen {
     struct Display {
         std::string device;
         Ramp ramp;
+        SimModeShown shown;
         friend bool operator==(const Display&, const Display&) = default;
     };
     struct Vibrance {
@@ -125,6 +128,7 @@ struct SimState {
     // displays it has: the lists below run beside its lists.
     SimMachine machine;
     std::vector<Ramp> ramps;                     // on screen, one per machine.displays entry
+    std::vector<SimModeState> modes;             // one per machine.displays entry
     bool effect_started = false;
     std::optional<std::array<float, 25>> effect;
     ZoomTransform transform;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/sim/display_world_file.hpp"
+
 namespace {
 using nlohmann::json;
 
@@ -98,7 +100,11 @@ Ramp ramp_arrays(Reader& r, const json& value, const std::string& where) {
 
 SimDisplay display(Reader& r, const json& value, const std::string& where) {
     SimDisplay d;
-    if (!r.object(value, where, {"device", "ramp", "gamma", "readable", "maxStray"})) return d;
+    // The members after maxStray are its modes and monitors, which a part of their own reads.
+    if (!r.object(value, where,
+                  {"device", "ramp", "gamma", "readable", "maxStray", "description", "attached", "primary", "modes",
+                   "mode", "stretch", "currentReadable", "monitors", "refuse"}))
+        return d;
     if (!value.contains("device")) r.fail(where, "needs a \"device\"");
     else d.device = r.text(value["device"], where + ".device");
     if (value.contains("ramp") && value.contains("gamma"))
@@ -113,6 +119,7 @@ SimDisplay display(Reader& r, const json& value, const std::string& where) {
     if (value.contains("readable")) d.readable = r.boolean(value["readable"], where + ".readable");
     if (value.contains("maxStray"))
         d.max_stray = static_cast<uint16_t>(r.integer(value["maxStray"], where + ".maxStray", 0, 65535));
+    if (auto fault = read_display_modes(value, d.modes)) r.fail(where + "." + fault->where, fault->what);
     return d;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/platform.hpp"
 #include "platform/win32/clock.hpp"
 #include "platform/win32/color_effect.hpp"
+#include "platform/win32/display_config.hpp"
+#include "platform/win32/display_devices.hpp"
 #include "platform/win32/environment.hpp"
 #include "platform/win32/files.hpp"
 #include "platform/win32/gamma_ramps.hpp"
@@ -14,5 +16,7 @@ std::expected<Platform, std::string> make_platform() {
         .clock = std::make_shared<Win32Clock>(),
         .files = std::make_shared<Win32Files>(),
         .environment = std::make_shared<Win32Environment>(),
+        .display_devices = std::make_shared<Win32DisplayDevices>(),
+        .display_config = std::make_shared<Win32DisplayConfig>(),
     };
 }
