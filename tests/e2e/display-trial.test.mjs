@@ -11,7 +11,10 @@ before(async () => (program = await start_program({ world: display_world })));
 after(() => program?.dispose());
 
 test('display_list lists the world primary first, with its modes and HDR', async () => {
-  const [first, second] = await program.call('display_list');
+  const answer = await program.invoke('display_list');
+  const start = `[{"device":${JSON.stringify(panel)},"name":"Gaming Monitor 27","primary":true,"current":`;
+  assert.ok(answer.text.startsWith(start), answer.text);
+  const [first, second] = answer.value;
   assert.equal(first.device, panel);
   assert.equal(first.name, 'Gaming Monitor 27');
   assert.deepEqual(first.current, { mode: { width: 2560, height: 1440, hz: 165 }, stretch: false });
@@ -27,7 +30,11 @@ test('display_list lists the world primary first, with its modes and HDR', async
 test('a trial changes the mode at once and undoes it after 15 seconds', async () => {
   const events = await program.listen();
   const started = Date.now();
-  const trial = await program.call('display_try', { device: panel, setting: square });
+  const answer = await program.invoke('display_try', { device: panel, setting: square });
+  assert.equal(answer.status, 200, answer.text);
+  // The answer keeps the order in which the program wrote it: the token leads.
+  assert.deepEqual(Object.keys(JSON.parse(answer.text)), ['token', 'device', 'previous', 'applied', 'seconds']);
+  const trial = answer.value;
   assert.equal(trial.token, 2);
   assert.equal(trial.seconds, 15);
   const changed = await program.screen_when('the trial on the screen', (s) => shown(s).mode.width === 1280);
