@@ -10,6 +10,7 @@
 #include "ipc/info_commands.hpp"
 #include "ipc/installed_games_command.hpp"
 #include "ipc/look_code_commands.hpp"
+#include "ipc/phone_commands.hpp"
 #include "ipc/preview_commands.hpp"
 #include "ipc/saved_commands.hpp"
 #include "ipc/settings_commands.hpp"
@@ -49,6 +50,9 @@ const std::vector<Command>& command_table() {
         core_command("display_keep", {"token"}, display_keep),
         core_command("display_revert", {"token"}, display_revert),
         core_command("display_set_hdr", {"device", "on"}, display_set_hdr),
+        core_command("phone_get", {}, phone_get),
+        core_command("phone_start", {}, phone_start),
+        core_command("phone_stop", {}, phone_stop),
     };
     return table;
 }

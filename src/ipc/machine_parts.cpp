@@ -2,13 +2,23 @@
 
 #include "platform/process_environment.hpp"
 
-std::expected<std::shared_ptr<Registry>, std::string> command_registry(StateStore& state) {
-    if (auto registered = state.try_get<Registry>()) return registered;
-    auto made = make_registry();
+namespace {
+
+// The part registered in the state store, else the machine's own, made and registered now.
+template <class Part, class Make>
+std::expected<std::shared_ptr<Part>, std::string> registered_or_made(StateStore& state, Make make) {
+    if (auto registered = state.try_get<Part>()) return registered;
+    auto made = make();
     if (!made) return std::unexpected(made.error());
     // Another thread may have registered one meanwhile; the first one stays.
     state.manage(std::move(*made));
-    return state.try_get<Registry>();
+    return state.try_get<Part>();
+}
+
+}  // namespace
+
+std::expected<std::shared_ptr<Registry>, std::string> command_registry(StateStore& state) {
+    return registered_or_made<Registry>(state, make_registry);
 }
 
 std::shared_ptr<Environment> command_environment(StateStore& state) {
@@ -18,9 +28,13 @@ std::shared_ptr<Environment> command_environment(StateStore& state) {
 }
 
 std::expected<std::shared_ptr<WindowsDisk>, std::string> command_windows_disk(StateStore& state) {
-    if (auto registered = state.try_get<WindowsDisk>()) return registered;
-    auto made = make_windows_disk();
-    if (!made) return std::unexpected(made.error());
-    state.manage(std::make_shared<WindowsDisk>(std::move(*made)));
-    return state.try_get<WindowsDisk>();
+    return registered_or_made<WindowsDisk>(state, []() -> std::expected<std::shared_ptr<WindowsDisk>, std::string> {
+        auto made = make_windows_disk();
+        if (!made) return std::unexpected(made.error());
+        return std::make_shared<WindowsDisk>(std::move(*made));
+    });
+}
+
+std::expected<std::shared_ptr<AddressProbe>, std::string> command_address_probe(StateStore& state) {
+    return registered_or_made<AddressProbe>(state, make_address_probe);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/address_probe.hpp"
 #include "platform/environment.hpp"
 #include "platform/registry.hpp"
 #include "platform/windows_disk.hpp"
@@ -16,3 +17,5 @@ std::expected<std::shared_ptr<Registry>, std::string> command_registry(StateStor
 std::shared_ptr<Environment> command_environment(StateStore& state);
 // The disk with Windows paths; only the simulated one can fail: its world file's sentence.
 std::expected<std::shared_ptr<WindowsDisk>, std::string> command_windows_disk(StateStore& state);
+// Only a probe that the simulated world pins can fail to be made: its world file's sentence.
+std::expected<std::shared_ptr<AddressProbe>, std::string> command_address_probe(StateStore& state);

@@ -12,5 +12,6 @@ public:
     virtual bool fill(std::span<std::uint8_t> out) = 0;
 };
 
-// The system's own source: getrandom on Linux, BCryptGenRandom on Windows.
+// The system's own source: getrandom on Linux; on Windows ProcessPrng, or BCryptGenRandom
+// where the system lacks it.
 std::shared_ptr<RandomSource> make_random_source();

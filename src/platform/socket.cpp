@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -60,6 +61,11 @@ Native new_socket() {
     return s;
 }
 
+Native new_datagram_socket() {
+    if (!winsock_ready()) return invalid_native;
+    return WSASocketW(AF_INET, SOCK_DGRAM, IPPROTO_UDP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT);
+}
+
 // Binding the port exclusively keeps another program from taking it over while we listen.
 void set_listener_options(Native s) {
     BOOL on = TRUE;
@@ -99,6 +105,7 @@ void close_native(Native s) { ::close(s); }
 
 // Close-on-exec: a browser that the shell starts must not hold the page host's port.
 Native new_socket() { return socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
+Native new_datagram_socket() { return socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0); }
 
 // A listener on a fixed port must be able to come back while old connections linger.
 void set_listener_options(Native s) {
@@ -157,15 +164,16 @@ Socket& Socket::operator=(Socket&& other) noexcept {
     return *this;
 }
 
-std::expected<Socket, std::string> Socket::listen(const std::string& ipv4, uint16_t port) {
+std::expected<Socket, std::string> Socket::listen(const std::string& ipv4, uint16_t port, const ListenOptions& options) {
     auto address = ipv4_address(ipv4, port);
     if (!address) return std::unexpected(address.error());
     Native s = new_socket();
     if (s == invalid_native)
         return std::unexpected("Couldn't open a socket (" + reason(last_error()) + ").");
     Socket owned(static_cast<std::uintptr_t>(s));
-    set_listener_options(s);
-    if (bind(s, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 || ::listen(s, SOMAXCONN) != 0)
+    if (options.own_port) set_listener_options(s);
+    const int backlog = options.backlog > 0 ? options.backlog : SOMAXCONN;
+    if (bind(s, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 || ::listen(s, backlog) != 0)
         return std::unexpected("Couldn't listen on " + endpoint(ipv4, port) + " (" + reason(last_error()) + ").");
     return owned;
 }
@@ -276,11 +284,56 @@ void Socket::shutdown_send() {
 #endif
 }
 
+std::expected<Socket, std::string> Socket::datagram(const std::string& ipv4, uint16_t port) {
+    auto address = ipv4_address(ipv4, port);
+    if (!address) return std::unexpected(address.error());
+    Native s = new_datagram_socket();
+    if (s == invalid_native)
+        return std::unexpected("Couldn't open a socket (" + reason(last_error()) + ").");
+    Socket owned(static_cast<std::uintptr_t>(s));
+    if (bind(s, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+        return std::unexpected("Couldn't bind " + endpoint(ipv4, port) + " (" + reason(last_error()) + ").");
+    return owned;
+}
+
+bool Socket::set_datagram_peer(const std::string& ipv4, uint16_t port) {
+    auto address = ipv4_address(ipv4, port);
+    return address && handle_ != none &&
+           ::connect(native(handle_), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+}
+
 uint16_t Socket::local_port() const {
     sockaddr_in address{};
     socklen_t length = sizeof address;
     if (handle_ == none || getsockname(native(handle_), reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
     return ntohs(address.sin_port);
+}
+
+std::optional<std::string> Socket::local_ipv4() const {
+    sockaddr_storage address{};  // 128 bytes: room for any family
+    socklen_t length = sizeof address;
+    if (handle_ == none || getsockname(native(handle_), reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        address.ss_family != AF_INET)
+        return std::nullopt;
+    const auto* octets = reinterpret_cast<const uint8_t*>(&reinterpret_cast<const sockaddr_in*>(&address)->sin_addr);
+    return std::to_string(octets[0]) + "." + std::to_string(octets[1]) + "." + std::to_string(octets[2]) + "." +
+           std::to_string(octets[3]);
+}
+
+std::optional<PeerAddress> Socket::peer_address() const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (handle_ == none || getpeername(native(handle_), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return std::nullopt;
+    PeerAddress peer;
+    if (address.ss_family == AF_INET) {
+        peer.family = PeerAddress::Family::ipv4;
+        std::memcpy(peer.bytes.data(), &reinterpret_cast<const sockaddr_in*>(&address)->sin_addr, 4);
+    } else if (address.ss_family == AF_INET6) {
+        peer.family = PeerAddress::Family::ipv6;
+        std::memcpy(peer.bytes.data(), &reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr, 16);
+    }
+    return peer;
 }
 
 bool Socket::is_open() const { return handle_ != none; }

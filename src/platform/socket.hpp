@@ -3,6 +3,7 @@
 // using it sleeps until something happens and still hears a stop at once; the socket is
 // non-blocking underneath.
 #pragma once
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,21 @@ struct SocketWatch {
     bool ready = false;
 };
 
+// Where a connected peer is, as the system reports it.
+struct PeerAddress {
+    enum class Family { ipv4, ipv6, other };
+    Family family = Family::other;
+    std::array<uint8_t, 16> bytes{};  // network order: the first 4 for IPv4, all 16 for IPv6
+};
+
+struct ListenOptions {
+    // The options of a server that owns its port: on Linux the port may be bound again while
+    // old connections linger on it, on Windows no other program may bind it beside us.
+    // Without them the bind is the system's plain one.
+    bool own_port = true;
+    int backlog = 0;  // 0: the system's largest
+};
+
 class Socket {
 public:
     Socket() = default;  // no socket
@@ -41,7 +57,8 @@ public:
 
     // A listener on the IPv4 address in dotted form; port 0 takes any free port. The error
     // is a sentence for the user.
-    static std::expected<Socket, std::string> listen(const std::string& ipv4, uint16_t port);
+    static std::expected<Socket, std::string> listen(const std::string& ipv4, uint16_t port,
+                                                     const ListenOptions& options = {});
     static std::expected<Socket, std::string> connect(const std::string& ipv4, uint16_t port,
                                                       std::chrono::milliseconds timeout);
 
@@ -62,7 +79,17 @@ public:
     // Tells the peer that nothing more will be sent; receiving still works.
     void shutdown_send();
 
+    // A UDP socket bound to the IPv4 address and port (0: any free one).
+    static std::expected<Socket, std::string> datagram(const std::string& ipv4, uint16_t port);
+    // Gives a UDP socket its peer. Nothing is sent: the system only chooses the route, and
+    // with it the socket's local address. False when there is no route.
+    bool set_datagram_peer(const std::string& ipv4, uint16_t port);
+
     uint16_t local_port() const;  // 0 when the socket has none
+    // The local IPv4 address in dotted form; none when it can't be read or is not IPv4.
+    std::optional<std::string> local_ipv4() const;
+    // None when the system can't say (the peer has already gone, say).
+    std::optional<PeerAddress> peer_address() const;
     bool is_open() const;
     void close();
 

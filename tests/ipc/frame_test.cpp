@@ -29,6 +29,9 @@ const std::vector<std::pair<std::string, json>> core_commands = {
     {"display_keep", {{"token", 2}}},
     {"display_revert", {{"token", 2}}},
     {"display_set_hdr", {{"device", "\\\\.\\DISPLAY1"}, {"on", true}}},
+    {"phone_get", json::object()},
+    {"phone_start", json::object()},
+    {"phone_stop", json::object()},
 };
 
 }  // namespace
@@ -37,11 +40,11 @@ using Frame = CommandTest;
 
 TEST_F(Frame, NamesThatAreNoCommandAreNotFound) {
     start_core();
-    // Exact names only; some system services and the phone remote are not commands yet.
+    // Exact names only; some system services are not commands yet.
     for (const char* name : {"Set_Enabled", "set_enabled ", " set_enabled", "set_enable", "set_enabled_",
                              "SET_ENABLED", "Display_list", "display_list ", "display_tries",
                              "autostart_get", "autostart_set", "running_apps",
-                             "gamma_range_unlock", "phone_get", "phone_start", "phone_stop", ""}) {
+                             "gamma_range_unlock", ""}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(call(name, {{"on", true}}), std::unexpected(std::string("Command ") + name + " not found"));
     }

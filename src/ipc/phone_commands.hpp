@@ -1,0 +1,9 @@
+// The phone remote's switch: its status, switching it on, switching it off.
+#pragma once
+#include "app/core.hpp"
+#include "ipc/answer.hpp"
+#include "shell/app_shell.hpp"
+
+Answer phone_get(AppShell& app, Core& core);
+Answer phone_start(AppShell& app, Core& core);
+Answer phone_stop(AppShell& app, Core& core);

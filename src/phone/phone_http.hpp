@@ -1,0 +1,30 @@
+// What the phone server hands its router and what it writes back: one request and one
+// answer per connection.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct PhoneRequest {
+    std::string method;  // exactly as sent
+    std::string path;    // the target up to its first "?"
+    std::string body;    // UTF-8, every invalid sequence replaced by U+FFFD
+};
+
+struct HttpResponse {
+    uint16_t status = 200;
+    std::string content_type;  // without parameters: the writer adds the character set
+    std::string body;
+};
+
+// Answers one request. Shared by the accept loop and every connection thread, and called
+// from several of them at once; whatever it touches it locks itself.
+using PhoneRouter = std::shared_ptr<const std::function<HttpResponse(const PhoneRequest&)>>;
+
+// An answer whose JSON body is {"error": message}, written compactly.
+HttpResponse json_error_response(uint16_t status, std::string_view message);
+
+// The status line and the fixed header block, up to and with the empty line.
+std::string http_response_head(const HttpResponse& response);
