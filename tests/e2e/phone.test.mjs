@@ -86,7 +86,8 @@ describe('the phone remote', () => {
     const stopped = Date.now();
     await until('the phone port to close', async () => ((await refused(link.port)) ? true : undefined));
     const took = Date.now() - stopped;
-    assert.ok(took < 1000, `the port closed ${took} ms after the stop`);
+    // The loop looks at its stop flag every 60 ms; the rest is this test's own polling.
+    assert.ok(took < 500, `the port closed ${took} ms after the stop`);
     assert.deepEqual((await program.invoke('phone_get')).value, off);
     assert.deepEqual((await program.invoke('phone_stop')).value, off);
   });

@@ -23,8 +23,9 @@ std::string link_for(const std::string& address) {
     return "http://" + address + ":47820/?t=0123456789abcdef0123456789abcdef";
 }
 
-const std::vector<std::string> addresses{"1.2.3.4",      "10.0.0.12",     "10.0.10.12",     "192.168.0.12",
-                                         "192.168.1.100", "192.168.10.100", "192.168.100.200", "10.1.2.3"};
+// One of every length from 7 to 15 characters: links of 56 to 64 bytes.
+const std::vector<std::string> addresses{"1.2.3.4",      "10.1.2.3",      "10.0.0.12",      "10.0.10.12",     "192.168.0.1",
+                                         "192.168.0.12", "192.168.1.100", "192.168.10.100", "192.168.100.200"};
 
 }  // namespace
 
