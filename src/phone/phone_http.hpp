@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 struct PhoneRequest {
     std::string method;  // exactly as sent
     std::string path;    // the target up to its first "?"
@@ -23,6 +25,8 @@ struct HttpResponse {
 // from several of them at once; whatever it touches it locks itself.
 using PhoneRouter = std::shared_ptr<const std::function<HttpResponse(const PhoneRequest&)>>;
 
+// 200 with the value as compact JSON.
+HttpResponse json_response(const nlohmann::json& value);
 // An answer whose JSON body is {"error": message}, written compactly.
 HttpResponse json_error_response(uint16_t status, std::string_view message);
 

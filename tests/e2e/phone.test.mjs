@@ -115,3 +115,89 @@ describe('the phone remote without a network', () => {
     assert.deepEqual((await program.invoke('phone_get')).value, off);
   });
 });
+
+// An HTTP request as the control page sends it, answered with its status and body.
+async function phone_request(link, method, path, { body, token = link.token } = {}) {
+  const headers = { 'Content-Type': 'application/json' };
+  if (token !== null) headers['X-Brivel-Token'] = token;
+  const answer = await fetch(`http://127.0.0.1:${link.port}${path}`, { method, headers, body });
+  return { status: answer.status, type: answer.headers.get('content-type'), text: await answer.text() };
+}
+
+describe("the phone's API on the real program", () => {
+  let program;
+  let link;
+  before(async () => {
+    program = await start_program({ world: loopback_world });
+    const { url } = await program.call('phone_start');
+    const parts = url.match(/:(\d+)\/\?t=([0-9a-f]{32})$/);
+    link = { port: Number(parts[1]), token: parts[2] };
+  });
+  after(async () => {
+    await program?.call('phone_stop');
+    program?.dispose();
+  });
+
+  test('GET / is the control page, and the query token opens it too', async () => {
+    for (const page of [
+      await phone_request(link, 'GET', '/'),
+      await phone_request(link, 'GET', `/?t=${link.token}`, { token: null }),
+    ]) {
+      assert.equal(page.status, 200);
+      assert.equal(page.type, 'text/html; charset=utf-8');
+      assert.match(page.text, /^<!doctype html>/);
+      assert.match(page.text, /<title>Brivel Hueloft<\/title>/);
+    }
+  });
+
+  test('GET /api/state is the phone state', async () => {
+    const state = await phone_request(link, 'GET', '/api/state');
+    assert.equal(state.status, 200);
+    assert.equal(state.type, 'application/json; charset=utf-8');
+    assert.deepEqual(Object.keys(JSON.parse(state.text)), ['boost', 'crosshair', 'enabled', 'look', 'saved', 'target']);
+    assert.equal(JSON.parse(state.text).target, 'Everywhere');
+  });
+
+  test('refusals: no token, unknown routes, too large, bad bodies', async () => {
+    const cases = [
+      [{ method: 'GET', path: '/api/state', token: 'f'.repeat(32) }, 403, "Open the link from Brivel Hueloft's Phone page again."],
+      [{ method: 'GET', path: '/favicon.ico', token: null }, 403, "Open the link from Brivel Hueloft's Phone page again."],
+      [{ method: 'GET', path: '/api/state/' }, 404, '{"error":"not found"}'],
+      [{ method: 'POST', path: '/' , body: '{}' }, 404, '{"error":"not found"}'],
+      [{ method: 'POST', path: '/api/look', body: 'x'.repeat(8193) }, 413, '{"error":"too large"}'],
+      [{ method: 'POST', path: '/api/look', body: '[]' }, 400, '{"error":"bad request"}'],
+      [{ method: 'POST', path: '/api/apply', body: '{"index":0}' }, 400, '{"error":"no such look"}'],
+      [{ method: 'POST', path: '/api/toggle', body: '{"what":"Enabled","on":true}' }, 400, '{"error":"unknown switch"}'],
+    ];
+    for (const [{ method, path, body, token = link.token }, status, text] of cases) {
+      const answer = await phone_request(link, method, path, { body, token });
+      assert.deepEqual([answer.status, answer.text], [status, text], `${method} ${path}`);
+    }
+  });
+
+  test('a change from the phone reaches the main window, the screen and config.json', async () => {
+    const events = await program.listen();
+    const from = events.received.length;
+    const patched = await phone_request(link, 'POST', '/api/look', { body: '{"saturation":155}' });
+    assert.equal(patched.status, 200);
+    assert.equal(JSON.parse(patched.text).look.saturation, 155);
+    const changed = await until('"config-changed" from the phone', () =>
+      events.received.slice(from).find((event) => event.name === 'config-changed'),
+    );
+    assert.equal(JSON.parse(changed.data).defaultLook.saturation, 155);
+    await until('"active" from the phone', () =>
+      events.received.slice(from).find((event) => event.name === 'active') ? true : undefined,
+    );
+    events.close();
+    assert.equal(JSON.parse(readFileSync(program.config_file, 'utf8')).defaultLook.saturation, 155);
+
+    const identity = (effect) => effect?.every((number, i) => number === (i % 6 === 0 ? 1 : 0));
+    await program.screen_when('the saturation on screen', (screen) => screen.colorEffect && !identity(screen.colorEffect));
+
+    const paused = await phone_request(link, 'POST', '/api/toggle', { body: '{"what":"enabled","on":false}' });
+    assert.equal(JSON.parse(paused.text).enabled, false);
+    const { config, active } = await program.call('state_get');
+    assert.deepEqual([config.enabled, active.source.kind], [false, 'paused']);
+    await program.screen_when('normal colours on screen', (screen) => identity(screen.colorEffect));
+  });
+});

@@ -98,7 +98,9 @@ inline Config answered_config(const std::expected<nlohmann::ordered_json, std::s
     auto config = read_record(*answer, record_shape(std::type_identity<Config>{}));
     EXPECT_TRUE(config) << config.error();
     // The settings JSON goes to the page as compact text in declared order.
-    if (config) EXPECT_EQ(answer->dump(), to_compact_json(*config));
+    if (config) {
+        EXPECT_EQ(answer->dump(), to_compact_json(*config));
+    }
     return config.value_or(Config{});
 }
 

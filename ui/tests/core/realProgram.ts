@@ -16,7 +16,8 @@ export interface Program {
   dispose: () => Promise<void>;
 }
 
-export const startProgram = start_program as () => Promise<Program>;
+/** Started on the helper's default world, or on the one given. */
+export const startProgram = start_program as (options?: { world?: object }) => Promise<Program>;
 
 export const PROGRAM_EXE = process.env.BRIVEL_EXE
   ?? fileURLToPath(new URL('../../../build/linux/brivel-hueloft', import.meta.url));
