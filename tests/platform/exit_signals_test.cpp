@@ -10,14 +10,17 @@
 
 #include "platform/eventually.hpp"
 
-TEST(ExitSignals, SigtermAndSigintBecomeCalls) {
+TEST(ExitSignals, SigtermSigintAndSighupBecomeCalls) {
     std::atomic<int> calls = 0;
     auto watch = watch_exit_signals([&] { ++calls; });
     ASSERT_TRUE(watch) << watch.error();
-    ASSERT_EQ(::raise(SIGTERM), 0);
-    ASSERT_TRUE(eventually([&] { return calls == 1; }));
-    ASSERT_EQ(::raise(SIGINT), 0);
-    EXPECT_TRUE(eventually([&] { return calls == 2; }));
+    int want = 0;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        ASSERT_EQ(::raise(signal), 0);
+        ++want;
+        ASSERT_TRUE(eventually([&] { return calls == want; }));
+    }
 }
 
 TEST(ExitSignals, OneWatchAtATimeAndTheEarlierHandlingComesBackAfterIt) {

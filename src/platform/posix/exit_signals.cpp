@@ -1,4 +1,4 @@
-// SIGINT and SIGTERM through a pipe: the handler only writes a byte, which a thread reads
+// SIGINT, SIGTERM and SIGHUP through a pipe: the handler only writes a byte, which a thread reads
 // and answers outside the signal's context.
 #include "platform/exit_signals.hpp"
 
@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <iterator>
 #include <optional>
 
 #include "platform/posix/posix_error.hpp"
@@ -16,6 +17,10 @@
 
 namespace {
 std::atomic<int> signal_pipe{-1};
+
+// Ctrl+C, a plain kill, and the terminal closing under the program: each asks it to end,
+// putting the screen back first.
+constexpr int exit_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
 constexpr char signalled = 1;
 constexpr char stop = 0;
@@ -41,15 +46,14 @@ public:
         action.sa_handler = &on_exit_signal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        sigaction(SIGINT, &action, &previous_interrupt_);
-        sigaction(SIGTERM, &action, &previous_terminate_);
+        for (std::size_t at = 0; at < std::size(exit_signals); ++at)
+            sigaction(exit_signals[at], &action, &previous_[at]);
         return {};
     }
 
     ~PosixExitSignalWatch() override {
         if (!thread_) return;
-        sigaction(SIGINT, &previous_interrupt_, nullptr);
-        sigaction(SIGTERM, &previous_terminate_, nullptr);
+        for (std::size_t at = 0; at < std::size(exit_signals); ++at) sigaction(exit_signals[at], &previous_[at], nullptr);
         // A full pipe empties as the thread reads it, so the stop byte gets in.
         while (::write(write_end_.get(), &stop, 1) < 0 && (errno == EINTR || errno == EAGAIN)) {
         }
@@ -71,8 +75,7 @@ private:
     UniqueFd read_end_;
     UniqueFd write_end_;
     std::function<void()> on_signal_;
-    struct sigaction previous_interrupt_ {};
-    struct sigaction previous_terminate_ {};
+    struct sigaction previous_[std::size(exit_signals)] {};
     std::optional<SpawnedThread> thread_;
 };
 }  // namespace
