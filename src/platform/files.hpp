@@ -24,6 +24,10 @@ public:
     // Creates the file or truncates it, then writes the bytes; false when not all of them
     // were written (what was written may remain).
     virtual bool write_file(const std::string& path, std::string_view bytes) = 0;
+    // write_file, then waits until the bytes are on the disk itself, not only in the
+    // system's cache: a rename that follows can then never leave an empty file behind
+    // after a power cut. False as for write_file, or when the disk did not take them.
+    virtual bool write_file_synced(const std::string& path, std::string_view bytes) = 0;
     // The whole file; none when it cannot be opened or read (missing, no access, a folder).
     virtual std::optional<std::string> read_file(const std::string& path) = 0;
 };

@@ -74,7 +74,8 @@ std::expected<void, std::string> SettingsFile::replace_file(const Config& copy) 
     const std::string folder = parent_folder(path_);
     // A folder that can't be made shows in the write that follows; it is named then.
     const bool folder_ready = folder.empty() || files_->create_dirs(folder);
-    if (!files_->write_file(temp_path_, config_to_pretty_json(copy)))
+    // On the disk before the rename, so that a power cut leaves the old file or the new one.
+    if (!files_->write_file_synced(temp_path_, config_to_pretty_json(copy)))
         return std::unexpected(folder_ready ? concat("could not write ", temp_path_)
                                             : concat("could not create the folder ", folder));
     if (unreadable_pending_) {

@@ -64,19 +64,24 @@ TEST_F(RealFilesTest, AppendsMeasuresAndRotatesALog) {
     EXPECT_FALSE(files.rename_replace(log, old));
 }
 
-TEST_F(RealFilesTest, WritesAndReadsWholeFiles) {
-    const std::string config = root + "/config.json";
-    std::string big(200'000, 'x');
-    big.front() = '{';
-    ASSERT_TRUE(files.write_file(config, big));
-    EXPECT_EQ(files.read_file(config), big);
-    ASSERT_TRUE(files.write_file(config, "{}"));  // truncates the longer text
-    EXPECT_EQ(files.read_file(config), "{}");
-    EXPECT_EQ(files.file_size(config), 2u);
+TEST_F(RealFilesTest, WritesAndReadsWholeFilesWithOrWithoutWaitingForTheDisk) {
+    using Write = bool (Files::*)(const std::string&, std::string_view);
+    for (const Write write : {&Files::write_file, &Files::write_file_synced}) {
+        SCOPED_TRACE(write == &Files::write_file ? "write_file" : "write_file_synced");
+        const auto put = [&](const std::string& path, std::string_view bytes) { return (files.*write)(path, bytes); };
+        const std::string config = root + "/config.json";
+        std::string big(200'000, 'x');
+        big.front() = '{';
+        ASSERT_TRUE(put(config, big));
+        EXPECT_EQ(files.read_file(config), big);
+        ASSERT_TRUE(put(config, "{}"));  // truncates the longer text
+        EXPECT_EQ(files.read_file(config), "{}");
+        EXPECT_EQ(files.file_size(config), 2u);
 
-    EXPECT_EQ(files.read_file(root + "/missing.json"), std::nullopt);
-    EXPECT_EQ(files.read_file(root), std::nullopt);
-    EXPECT_EQ(files.file_size(root), std::nullopt);
-    EXPECT_FALSE(files.write_file(root + "/no folder/config.json", "{}"));
-    EXPECT_FALSE(files.write_file(root, "{}"));
+        EXPECT_EQ(files.read_file(root + "/missing.json"), std::nullopt);
+        EXPECT_EQ(files.read_file(root), std::nullopt);
+        EXPECT_EQ(files.file_size(root), std::nullopt);
+        EXPECT_FALSE(put(root + "/no folder/config.json", "{}"));
+        EXPECT_FALSE(put(root, "{}"));
+    }
 }

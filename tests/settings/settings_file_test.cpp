@@ -116,6 +116,10 @@ public:
         calls.push_back("write " + path);
         return MemoryFiles::write_file(path, bytes);
     }
+    bool write_file_synced(const std::string& path, std::string_view bytes) override {
+        calls.push_back("write and sync " + path);
+        return MemoryFiles::write_file(path, bytes);
+    }
     bool rename_replace(const std::string& from, const std::string& to) override {
         calls.push_back("rename " + from + " -> " + to);
         return MemoryFiles::rename_replace(from, to);
@@ -123,14 +127,14 @@ public:
 };
 }  // namespace
 
-TEST_F(SettingsFileTest, ASaveWritesTheTemporaryFileThenRenamesItOverConfigJson) {
+TEST_F(SettingsFileTest, ASaveWritesTheTemporaryFileToTheDiskThenRenamesItOverConfigJson) {
     const auto recording = std::make_shared<RecordingFiles>();
     SettingsFile file(recording, config_path);
     ASSERT_EQ(file.load_config(), default_config());
 
     file.save_config(changed(300), 1);
     EXPECT_EQ(recording->calls,
-              (std::vector<std::string>{"write " + temp_path, "rename " + temp_path + " -> " + config_path}));
+              (std::vector<std::string>{"write and sync " + temp_path, "rename " + temp_path + " -> " + config_path}));
     EXPECT_TRUE(recording->folder_exists(folder));
     EXPECT_EQ(recording->read_file(config_path), config_to_pretty_json(changed(300)));
     EXPECT_EQ(recording->file_size(temp_path), std::nullopt);

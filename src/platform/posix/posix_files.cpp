@@ -37,9 +37,11 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-bool write_opened(const std::string& path, int flags, std::string_view bytes) {
+enum class Sync { no, yes };
+
+bool write_opened(const std::string& path, int flags, std::string_view bytes, Sync sync = Sync::no) {
     const Fd fd(::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-    return fd && write_all(fd.get(), bytes);
+    return fd && write_all(fd.get(), bytes) && (sync == Sync::no || ::fsync(fd.get()) == 0);
 }
 }  // namespace
 
@@ -65,6 +67,10 @@ bool PosixFiles::append_shared(const std::string& path, std::string_view bytes) 
 
 bool PosixFiles::write_file(const std::string& path, std::string_view bytes) {
     return write_opened(path, O_TRUNC, bytes);
+}
+
+bool PosixFiles::write_file_synced(const std::string& path, std::string_view bytes) {
+    return write_opened(path, O_TRUNC, bytes, Sync::yes);
 }
 
 std::optional<std::string> PosixFiles::read_file(const std::string& path) {

@@ -105,6 +105,9 @@ bool MemoryFiles::write_file(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+// Memory has no cache in front of a disk.
+bool MemoryFiles::write_file_synced(const std::string& path, std::string_view bytes) { return write_file(path, bytes); }
+
 std::optional<std::string> MemoryFiles::read_file(const std::string& path) {
     std::lock_guard lock(mutex_);
     const auto file = files_.find(normal(path));

@@ -28,6 +28,7 @@ public:
     bool rename_replace(const std::string& from, const std::string& to) override;
     bool append_shared(const std::string& path, std::string_view bytes) override;
     bool write_file(const std::string& path, std::string_view bytes) override;
+    bool write_file_synced(const std::string& path, std::string_view bytes) override;
     std::optional<std::string> read_file(const std::string& path) override;
 
 private:

@@ -19,6 +19,9 @@ bool write_once(const OwnedHandle& file, std::string_view bytes) {
     return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
            written == bytes.size();
 }
+
+// Readers may look meanwhile; a second writer can't open it, so two writes never mix.
+OwnedHandle open_for_writing(const std::string& path) { return open(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS); }
 }  // namespace
 
 bool Win32Files::create_dirs(const std::string& path) {
@@ -48,8 +51,12 @@ bool Win32Files::append_shared(const std::string& path, std::string_view bytes) 
 }
 
 bool Win32Files::write_file(const std::string& path, std::string_view bytes) {
-    // Readers may look meanwhile; a second writer can't open it, so two writes never mix.
-    return write_once(open(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS), bytes);
+    return write_once(open_for_writing(path), bytes);
+}
+
+bool Win32Files::write_file_synced(const std::string& path, std::string_view bytes) {
+    const OwnedHandle file = open_for_writing(path);
+    return write_once(file, bytes) && FlushFileBuffers(file.get());
 }
 
 std::optional<std::string> Win32Files::read_file(const std::string& path) {
