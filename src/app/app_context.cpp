@@ -1,14 +1,11 @@
 #include "app/app_context.hpp"
 
+#include <exception>
 #include <optional>
 
 #include "app/identity.hpp"
 #include "platform/spawn_thread.hpp"
 #include "platform/window_icon.hpp"
-
-namespace {
-constexpr std::size_t context_stack = std::size_t{8} << 20;
-}  // namespace
 
 AppContext generate_app_context() {
     auto icon = load_default_window_icon();
@@ -23,10 +20,26 @@ AppContext generate_app_context() {
     };
 }
 
-std::expected<AppContext, std::string> build_app_context() {
+std::expected<AppContext, ContextFailure> build_app_context(const std::function<AppContext()>& generate,
+                                                            std::size_t stack_bytes) {
     std::optional<AppContext> context;
-    auto thread = spawn_thread("app-context", context_stack, [&context] { context = generate_app_context(); });
-    if (!thread) return std::unexpected("unable to create thread with 8MiB stack: " + thread.error());
+    std::string failure;
+    // An exception must not leave the thread: it would end the process without a word.
+    auto thread = spawn_thread("app-context", stack_bytes, [&] {
+        try {
+            context = generate();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        } catch (...) {
+            failure = "an unknown error";
+        }
+    });
+    if (!thread)
+        return std::unexpected(ContextFailure{ContextFailure::Kind::thread_not_started,
+                                              "unable to create thread with 8MiB stack: " + thread.error()});
     thread->join();
+    if (!context)
+        return std::unexpected(ContextFailure{ContextFailure::Kind::failed_inside,
+                                              "building the application context failed: " + failure});
     return std::move(*context);
 }

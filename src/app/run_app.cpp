@@ -7,6 +7,7 @@
 #include "app/identity.hpp"
 #include "app/main_window.hpp"
 #include "app/setup.hpp"
+#include "platform/process_environment.hpp"
 #include "settings/concat.hpp"
 #include "settings/data_folder.hpp"
 #include "settings/log.hpp"
@@ -14,9 +15,30 @@
 #include "shell/end_process.hpp"
 
 namespace {
-[[noreturn]] void fail(std::string_view message, int code) {
-    std::cerr << message << '\n';
-    end_process(code);
+// Said on standard output, where the user who started the program looks, and in the log
+// once there is one.
+void report_failed_start(std::string_view sentence) {
+    const std::string line = concat(product_name, " couldn't start: ", sentence);
+    std::cout << line << std::endl;
+    write_log_line(line);
+}
+
+[[noreturn]] void fail_start(std::string_view sentence) {
+    report_failed_start(sentence);
+    end_process(1);
+}
+
+// After the page host's address line: what a user who started the program from a
+// terminal needs to know next.
+void say_where_things_are(const std::optional<std::string>& data_folder) {
+    std::cout << "Open that address in a browser if no window opened. Ctrl+C ends " << product_name
+              << " and puts the screen back.\n";
+    if (data_folder)
+        std::cout << "Settings are kept in " << settings_path_in(*data_folder) << ", the log in "
+                  << log_path_in(*data_folder) << ".\n";
+    else
+        std::cout << "This machine has no folder for settings: they last until the program ends.\n";
+    std::cout.flush();
 }
 }  // namespace
 
@@ -24,7 +46,9 @@ AppDescription app_description(Platform platform, DesktopPlatform desktop, Invok
     return AppDescription{
         .single_instance = on_second_instance,
         .setup = [platform = std::move(platform), desktop = std::move(desktop)](AppShell& app) {
-            return setup_app(app, platform, desktop);
+            auto set_up = setup_app(app, platform, desktop);
+            if (!set_up) report_failed_start(set_up.error());
+            return set_up;
         },
         .on_window_event = on_main_window_event,
         .invoke_handler = std::move(invoke_handler),
@@ -32,21 +56,34 @@ AppDescription app_description(Platform platform, DesktopPlatform desktop, Invok
 }
 
 void run_app(InvokeHandler invoke_handler) {
+    auto context = build_app_context(generate_app_context);
+    if (!context) {
+        std::cerr << context.error().sentence << '\n';
+        end_process(context.error().exit_code());
+    }
+
+    // First of all, so that a later start builds nothing and touches nothing of the
+    // running one's: no screen, no log, no page host.
+    const auto environment = make_environment();
+    auto claim = SingleInstance::claim(
+        InstanceKey{context->identifier, single_instance_folder(*environment, context->identifier)}, this_start());
+    if (!claim) fail_start(claim.error());
+    if (std::holds_alternative<HandedOver>(*claim)) {
+        std::cout << product_name << " is running already: it brings its window forward.\n";
+        end_process(0);
+    }
+
     auto platform = make_platform();
-    if (!platform) fail(concat(product_name, " could not start: ", platform.error()), 1);
+    if (!platform) fail_start(platform.error());
     install_log(platform->files, platform->environment, platform->clock);
-    const std::string data_folder = app_data_dir(*platform->environment).value_or("");
+    const auto data_folder = app_data_dir(*platform->environment);
     const auto clock = platform->clock;
-    auto environment = platform->environment;
 
+    auto machine = default_shell_machine(*environment, std::string(product_name), data_folder.value_or(""),
+                                         std::move(std::get<std::unique_ptr<SingleInstance>>(*claim)));
     auto description = app_description(std::move(*platform), make_desktop_platform(), std::move(invoke_handler));
-    auto context = build_app_context();
-    if (!context) fail(context.error(), 101);
-    auto built = AppShell::build(std::move(description), std::move(*context),
-                                 default_shell_machine(*environment, std::string(product_name), data_folder));
-    if (!built) fail(concat("error while building ", product_name, ": ", built.error()), 1);
-    if (std::holds_alternative<HandedOver>(*built)) end_process(0);
-
-    auto& app = std::get<std::unique_ptr<AppShell>>(*built);
-    app->run_to_end([clock](AppShell& shell, RunEvent& event) { on_run_event(shell, event, *clock); });
+    auto app = AppShell::build(std::move(description), std::move(*context), std::move(machine));
+    if (!app) fail_start(app.error());
+    say_where_things_are(data_folder);
+    (*app)->run_to_end([clock](AppShell& shell, RunEvent& event) { on_run_event(shell, event, *clock); });
 }

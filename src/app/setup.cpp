@@ -45,7 +45,7 @@ std::expected<ColorThreadLink, std::string> start_color_thread(const Platform& p
 std::shared_ptr<SettingsFile> settings_file_of(const Platform& platform) {
     const auto folder = app_data_dir(*platform.environment);
     if (!folder) return nullptr;
-    return std::make_shared<SettingsFile>(platform.files, join_path(*folder, "config.json"));
+    return std::make_shared<SettingsFile>(platform.files, settings_path_in(*folder));
 }
 
 // The threads that follow the desktop: the program in front, and the hotkeys.

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/environment.hpp"
+
 // What one start of the program was given.
 struct StartRequest {
     std::vector<std::string> args;  // as the system split them, the program's path first
@@ -35,14 +37,24 @@ struct InstanceKey {
     std::string folder;      // where Linux keeps the lock file and the socket; Windows needs none
 };
 
+// Answers whether the running instance took a later start's request: false once it is
+// ending and takes no more.
+using LaterStartHandler = std::function<bool(StartRequest)>;
+
 // The first start of `key` gets the lock, and `on_later_start` is then called on a thread
 // of the platform's with the request of every later start; a later start hands `this_start`
-// over and gets HandedOver. A request is taken only from a process of the same user, and
-// the later start lets the running instance take the foreground. The error says why
-// neither could be done.
-std::expected<InstanceClaim, std::string> claim_single_instance(
-    const InstanceKey& key, const StartRequest& this_start,
-    std::function<void(StartRequest)> on_later_start);
+// over and gets HandedOver. A running instance that is ending refuses the request: the
+// later start then waits for it to end and takes the lock itself. A request is taken only
+// from a process of the same user, and the later start lets the running instance take the
+// foreground. The error says why neither could be done.
+std::expected<InstanceClaim, std::string> claim_single_instance(const InstanceKey& key, const StartRequest& this_start,
+                                                                LaterStartHandler on_later_start);
+
+// The folder for the key of `identifier`, one of this user's own that lives no longer than
+// the session: on Linux XDG_RUNTIME_DIR, else a folder named by the identifier and the
+// user below the temporary folder, which the claim makes private to the user. Empty on
+// Windows, which needs none.
+std::string single_instance_folder(Environment& environment, std::string_view identifier);
 
 // A request as the bytes that travel: the working folder and each argument, each ended by
 // a NUL byte (which no argument can hold).

@@ -12,6 +12,12 @@
 // happened to start in. Creates nothing; each call works the folder out anew.
 std::optional<std::string> app_data_dir(Environment& environment);
 
+// config.json inside the data folder.
+std::string settings_path_in(std::string_view data_folder);
+// The log's folder inside the data folder, and the log file inside that.
+std::string log_folder_in(std::string_view data_folder);
+std::string log_path_in(std::string_view data_folder);
+
 // `name` inside `folder`, joined with the separator the folder's path already uses (a
 // backslash for a Windows path, else a slash), and without doubling a trailing one.
 std::string join_path(std::string_view folder, std::string_view name);

@@ -49,9 +49,9 @@ void write_log_line(std::string_view message) {
     const auto data_dir = app_data_dir(*log.environment);
     if (!data_dir) return;
 
-    const std::string folder = join_path(*data_dir, "logs");
+    const std::string folder = log_folder_in(*data_dir);
     log.files->create_dirs(folder);
-    const std::string current = join_path(folder, "brivel-hueloft.log");
+    const std::string current = log_path_in(*data_dir);
     // A file that cannot be rotated keeps growing, and the next line tries again.
     if (const auto size = log.files->file_size(current); size && *size > rotation_limit)
         log.files->rename_replace(current, join_path(folder, "brivel-hueloft.old.log"));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <utility>
 
 #include "shell/end_process.hpp"
@@ -44,23 +43,22 @@ AppShell::AppShell(AppDescription description, AppContext context, ShellMachine 
 
 AppShell::~AppShell() = default;
 
-std::expected<AppShell::Built, std::string> AppShell::build(AppDescription description, AppContext context,
-                                                           ShellMachine machine) {
-    const InstanceKey key{context.identifier, machine.data_folder};
+std::expected<std::unique_ptr<AppShell>, std::string> AppShell::build(AppDescription description, AppContext context,
+                                                                      ShellMachine machine) {
+    auto instance = std::move(machine.instance);
     std::unique_ptr<AppShell> shell(new AppShell(std::move(description), std::move(context), std::move(machine)));
-    if (shell->description_.single_instance) {
-        auto* raw = shell.get();
-        auto claim = claim_single_instance(key, shell->start_, [raw](StartRequest later) {
-            raw->loop_.post([raw, later = std::move(later)] {
-                (*raw->description_.single_instance)(*raw, later.args, later.working_folder);
+    if (auto started = shell->start_parts(); !started) return std::unexpected(started.error());
+    if (instance) {
+        // A start that comes once the loop is ending is refused, so it runs after this one.
+        instance->hand_to([raw = shell.get()](StartRequest later) {
+            return raw->loop_.post([raw, later = std::move(later)] {
+                if (raw->description_.single_instance)
+                    (*raw->description_.single_instance)(*raw, later.args, later.working_folder);
             });
         });
-        if (!claim) return std::unexpected(claim.error());
-        if (std::holds_alternative<HandedOver>(*claim)) return Built(HandedOver{});
-        shell->instance_ = std::move(std::get<std::unique_ptr<InstanceLock>>(*claim));
+        shell->instance_ = std::move(instance);
     }
-    if (auto started = shell->start_parts(); !started) return std::unexpected(started.error());
-    return Built(std::move(shell));
+    return shell;
 }
 
 std::expected<void, std::string> AppShell::start_parts() {
@@ -113,11 +111,9 @@ int AppShell::run(RunEventHook on_run_event) {
         for (const auto& declaration : context_.windows)
             windows_.create(declaration, bridge_->page_address(declaration.label));
         if (!description_.setup) return;
-        if (auto set_up = description_.setup(*this); !set_up) {
-            std::cerr << context_.product_name << " could not start: " << set_up.error() << '\n';
-            // Through the exit events, so that what the program changed before failing is undone.
-            loop_.request_exit(1);
-        }
+        // Through the exit events, so that what the program changed before failing is undone.
+        // Saying why is the setup hook's business.
+        if (!description_.setup(*this)) loop_.request_exit(1);
     };
     const int code = loop_.run(start, [&](RunEvent& event) {
         if (on_run_event) on_run_event(*this, event);

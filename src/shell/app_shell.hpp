@@ -17,12 +17,12 @@
 
 #include "platform/browser_window.hpp"
 #include "platform/exit_signals.hpp"
-#include "platform/single_instance.hpp"
 #include "platform/tray_icon.hpp"
 #include "shell/app_context.hpp"
 #include "shell/event_loop.hpp"
 #include "shell/invoke.hpp"
 #include "shell/page_bridge.hpp"
+#include "shell/single_instance.hpp"
 #include "shell/state_store.hpp"
 #include "shell/task_pool.hpp"
 #include "shell/tray.hpp"
@@ -41,7 +41,7 @@ using RunEventHook = std::function<void(AppShell&, RunEvent&)>;
 
 // What the program tells the shell about itself; the shell's defaults fill the rest.
 struct AppDescription {
-    std::optional<SecondInstanceHook> single_instance;  // none: any number of instances may run
+    std::optional<SecondInstanceHook> single_instance;  // called for each later start that the claim hands over
     SetupHook setup;
     WindowEventHook on_window_event;
     InvokeHandler invoke_handler;
@@ -52,20 +52,21 @@ struct ShellMachine {
     std::shared_ptr<TrayArea> tray_area;
     std::shared_ptr<BrowserLauncher> browser;  // none: windows are recorded, not shown
     PageBridgeStarter start_page_bridge;
-    std::string data_folder;  // the single instance's lock (Linux) and the browser's profiles
+    std::string data_folder;  // the browser's profiles
     StartRequest start;       // this start's arguments and working folder
-    bool exit_on_signals = false;  // SIGINT and SIGTERM request an exit with code 0
+    bool exit_on_signals = false;  // SIGINT, SIGTERM and SIGHUP request an exit with code 0
+    // The claim this start holds, made before anything else was built; none: any number
+    // of instances may run.
+    std::unique_ptr<SingleInstance> instance;
 };
 
 class AppShell {
 public:
-    using Built = std::variant<std::unique_ptr<AppShell>, HandedOver>;
-
-    // Claims the single instance (a later start hands its request over and gets HandedOver,
-    // having made no window, tray or page host), then starts the page host, the task pool
-    // and the signal watch. The error says what could not be started.
-    static std::expected<Built, std::string> build(AppDescription description, AppContext context,
-                                                   ShellMachine machine);
+    // Starts the page host, the task pool and the signal watch, and from then on hands
+    // later starts to the single-instance hook on the loop. The error says what could not
+    // be started.
+    static std::expected<std::unique_ptr<AppShell>, std::string> build(AppDescription description, AppContext context,
+                                                                      ShellMachine machine);
     ~AppShell();
     AppShell(const AppShell&) = delete;
     AppShell& operator=(const AppShell&) = delete;
@@ -126,5 +127,5 @@ private:
     std::unique_ptr<TaskPool> tasks_;  // after the bridge, so its work can still answer pages
     // These two post to the loop from threads of their own; they go first.
     std::unique_ptr<ExitSignalWatch> signals_;
-    std::unique_ptr<InstanceLock> instance_;
+    std::unique_ptr<SingleInstance> instance_;
 };

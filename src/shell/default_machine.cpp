@@ -3,14 +3,18 @@
 #include "platform/command_line.hpp"
 #include "shell/host_bridge.hpp"
 
-ShellMachine default_shell_machine(Environment& environment, std::string product_name, std::string data_folder) {
+StartRequest this_start() { return StartRequest{command_line_args(), working_folder()}; }
+
+ShellMachine default_shell_machine(Environment& environment, std::string product_name, std::string data_folder,
+                                   std::unique_ptr<SingleInstance> instance) {
     const auto browser = find_browser(environment);
     return ShellMachine{
         .tray_area = make_tray_area(),
         .browser = browser ? make_browser_launcher(*browser) : nullptr,
         .start_page_bridge = page_host_starter(std::move(product_name)),
         .data_folder = std::move(data_folder),
-        .start = StartRequest{command_line_args(), working_folder()},
+        .start = this_start(),
         .exit_on_signals = true,
+        .instance = std::move(instance),
     };
 }

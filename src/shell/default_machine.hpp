@@ -1,10 +1,16 @@
 // The machine the program's shell runs on: this computer's tray, browser and page host.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/environment.hpp"
 #include "shell/app_shell.hpp"
 
+// How this process was started: its arguments and its working folder.
+StartRequest this_start();
+
 // The browser comes from BRIVEL_BROWSER or is searched for; `data_folder` is the
-// application's own folder. SIGINT and SIGTERM request an exit with code 0.
-ShellMachine default_shell_machine(Environment& environment, std::string product_name, std::string data_folder);
+// application's own folder; `instance` is the claim this start holds. SIGINT, SIGTERM and
+// SIGHUP request an exit with code 0.
+ShellMachine default_shell_machine(Environment& environment, std::string product_name, std::string data_folder,
+                                   std::unique_ptr<SingleInstance> instance);

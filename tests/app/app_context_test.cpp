@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 TEST(AppContext, NamesTheApplicationAndDeclaresItsMainWindowHidden) {
     const AppContext context = generate_app_context();
     EXPECT_EQ(context.product_name, "Brivel Hueloft");
@@ -18,12 +21,34 @@ TEST(AppContext, NamesTheApplicationAndDeclaresItsMainWindowHidden) {
 }
 
 TEST(AppContext, IsBuiltOnAThreadOfItsOwnWithTheSameResult) {
-    const auto built = build_app_context();
-    ASSERT_TRUE(built) << built.error();
+    const auto built = build_app_context(generate_app_context);
+    ASSERT_TRUE(built) << built.error().sentence;
     const AppContext direct = generate_app_context();
     EXPECT_EQ(built->identifier, direct.identifier);
     EXPECT_EQ(built->version, direct.version);
     EXPECT_EQ(built->default_window_icon, direct.default_window_icon);
+}
+
+TEST(AppContext, AFailureOnItsThreadAndAThreadThatCannotStartEachEndTheProgramTheirOwnWay) {
+    const auto thrown = build_app_context([]() -> AppContext { throw std::runtime_error("no icon"); });
+    ASSERT_FALSE(thrown);
+    EXPECT_EQ(thrown.error().kind, ContextFailure::Kind::failed_inside);
+    EXPECT_EQ(thrown.error().sentence, "building the application context failed: no icon");
+    EXPECT_EQ(thrown.error().exit_code(), 101);
+
+    bool ran = false;
+    const auto unstarted = build_app_context(
+        [&] {
+            ran = true;
+            return AppContext{};
+        },
+        std::numeric_limits<std::size_t>::max() / 2);
+    ASSERT_FALSE(unstarted);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(unstarted.error().kind, ContextFailure::Kind::thread_not_started);
+    EXPECT_TRUE(unstarted.error().sentence.starts_with("unable to create thread with 8MiB stack: "))
+        << unstarted.error().sentence;
+    EXPECT_NE(unstarted.error().exit_code(), 101);
 }
 
 #ifdef _WIN32

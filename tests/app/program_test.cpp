@@ -42,6 +42,7 @@ struct Program : testing::Test {
             {"HOME", folder.str()},
             {"APPDATA", (folder.path() / "appdata").string()},
             {"XDG_CONFIG_HOME", (folder.path() / "xdg").string()},
+            {"XDG_RUNTIME_DIR", (folder.path() / "run").string()},
             {"BRIVEL_BROWSER", browser.string()},
             {"BRIVEL_SIM_WORLD", (folder.path() / "world.json").string()},
             {"BRIVEL_SIM_SCREEN", screen_file.string()},
@@ -82,10 +83,15 @@ TEST_F(Program, ASecondStartHandsOverAndTheFirstShowsItsWindowAndPutsTheScreenBa
         << "the first look reaches the screen";
     EXPECT_FALSE(std::filesystem::exists(browser_calls)) << "started for the tray, it shows no window";
 
+    const auto screen_before = read_text(screen_file);
     ProgramProcess second(BRIVEL_EXE, {"--tray"}, environment);
     ASSERT_TRUE(second.started());
     EXPECT_EQ(second.exit_code(), 0);
-    EXPECT_EQ(second.output(), "") << "the second start starts no page host";
+    EXPECT_EQ(second.output(), "Brivel Hueloft is running already: it brings its window forward.\n")
+        << "the second start starts no page host";
+    EXPECT_EQ(read_text(screen_file), screen_before) << "the second start leaves the running one's screen alone";
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "run" / "app.brivel.hueloft.sock"))
+        << "the single instance lives in the runtime folder";
 
     const std::string app_address = "--app=http://127.0.0.1:" + std::to_string(port) + "/";
     EXPECT_TRUE(eventually([&] { return read_text(browser_calls).value_or("").find(app_address) != std::string::npos; }))
@@ -114,12 +120,73 @@ TEST_F(Program, ASecondStartHandsOverAndTheFirstShowsItsWindowAndPutsTheScreenBa
     EXPECT_EQ(shown["displays"][0]["ramp"], ramp_json(gamma_ramp(1.2)));
 }
 
-TEST_F(Program, ABrokenWorldFileStopsTheStartWithASentence) {
-    std::ofstream(folder.path() / "world.json") << R"({"displays": [{}]})";
-    ProgramProcess program(BRIVEL_EXE, {}, environment);
+TEST_F(Program, AfterItsAddressItSaysWhatToDoNextAndWhereItKeepsThings) {
+    ProgramProcess program(BRIVEL_EXE, {"--tray"}, environment);
     ASSERT_TRUE(program.started());
-    EXPECT_EQ(program.exit_code(), 1);
-    EXPECT_EQ(program.output(), "");
-    EXPECT_FALSE(std::filesystem::exists(log_file));
+    ASSERT_TRUE(program.line_starting("Settings are kept in ")) << program.output();
+    const std::string data = (folder.path() / "appdata" / "Brivel Hueloft").string();
+    const auto at = program.output().find("Brivel Hueloft: http://127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << program.output();
+    const std::string after_address = program.output().substr(program.output().find('\n', at) + 1);
+    EXPECT_EQ(after_address,
+              "Open that address in a browser if no window opened. Ctrl+C ends Brivel Hueloft and puts the screen back.\n"
+              "Settings are kept in " + data + "/config.json, the log in " + data + "/logs/brivel-hueloft.log.\n");
+    program.signal(SIGINT);
+    EXPECT_EQ(program.exit_code(), 0);
+}
+
+TEST_F(Program, AStartThatCannotBeMadeSaysSoOnItsOutputAndInTheLog) {
+    struct Case {
+        std::string name;
+        std::map<std::string, std::string> changes;
+        std::string output;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"a bad page port", {{"BRIVEL_PAGE_PORT", "port"}},
+         "Brivel Hueloft couldn't start: BRIVEL_PAGE_PORT must be a port number from 1 to 65535, not \"port\".\n", true},
+        // The world is what the log would be written through.
+        {"a broken world file", {{"BRIVEL_SIM_WORLD", (folder.path() / "broken.json").string()}},
+         "Brivel Hueloft couldn't start: BRIVEL_SIM_WORLD " + (folder.path() / "broken.json").string() +
+             ": displays[0]: needs a \"device\"\n",
+         false},
+    };
+    std::ofstream(folder.path() / "broken.json") << R"({"displays": [{}]})";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto changed = environment;
+        for (const auto& [name, value] : c.changes) changed[name] = value;
+        std::filesystem::remove_all(folder.path() / "appdata");
+        ProgramProcess program(BRIVEL_EXE, {}, changed);
+        ASSERT_TRUE(program.started());
+        EXPECT_EQ(program.exit_code(), 1);
+        EXPECT_EQ(program.output(), c.output);
+        if (c.logged) {
+            ASSERT_FALSE(log_lines().empty());
+            EXPECT_EQ(log_lines().back() + "\n", c.output);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(log_file));
+        }
+    }
+}
+
+TEST_F(Program, ADataFolderThatCannotBeWrittenOrIsTooLongForASocketStillRuns) {
+    std::ofstream(folder.path() / "a file") << "not a folder";
+    const std::string long_folder = (folder.path() / std::string(120, 'd')).string();
+    for (const std::string& appdata : {(folder.path() / "a file").string(), long_folder}) {
+        SCOPED_TRACE(appdata);
+        auto changed = environment;
+        changed["APPDATA"] = appdata;
+        ProgramProcess program(BRIVEL_EXE, {"--tray"}, changed);
+        ASSERT_TRUE(program.started());
+        const auto address = program.line_starting("Brivel Hueloft: http://127.0.0.1:");
+        ASSERT_TRUE(address) << program.output();
+        const uint16_t port = port_of(*address);
+        const auto asked = test_http::ask(
+            port, "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ(asked.status, 200);
+        program.signal(SIGTERM);
+        EXPECT_EQ(program.exit_code(), 0);
+    }
 }
 #endif

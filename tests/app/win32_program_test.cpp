@@ -104,7 +104,7 @@ TEST_F(Win32Tray, TheProgramsTrayGoesIntoTheNotificationAreaAndFollowsThePause) 
     parts.tray_area = make_tray_area();
     auto built = AppShell::build(description, context, std::move(parts));
     ASSERT_TRUE(built) << built.error();
-    shell = std::move(std::get<std::unique_ptr<AppShell>>(*built));
+    shell = std::move(*built);
     run();
     ASSERT_TRUE(context.default_window_icon) << "the icon comes from the program's resources";
     on_loop([&] { ASSERT_TRUE(build_app_tray(*shell, true)); });

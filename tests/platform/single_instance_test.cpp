@@ -7,8 +7,10 @@
 #include <condition_variable>
 #include <mutex>
 #include <random>
+#include <thread>
 
 #include "platform/scratch_folder.hpp"
+#include "platform/sim/fixed_environment.hpp"
 
 #ifndef _WIN32
 #include <sys/socket.h>
@@ -49,13 +51,17 @@ struct Handed {
     std::condition_variable arrived;
     std::vector<StartRequest> requests;
 
-    std::function<void(StartRequest)> callback() {
+    // Takes every request while `ending` is false.
+    LaterStartHandler callback() {
         return [this](StartRequest request) {
             const std::lock_guard lock(mutex);
+            if (ending) return false;
             requests.push_back(std::move(request));
             arrived.notify_all();
+            return true;
         };
     }
+    bool ending = false;
     std::vector<StartRequest> taken() {
         const std::lock_guard lock(mutex);
         return requests;
@@ -77,7 +83,10 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsRequestToTheRunningOne) {
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<InstanceLock>>(*running));
 
     for (int start = 0; start < 2; ++start) {
-        auto second = claim_single_instance(key, later, [](StartRequest) { ADD_FAILURE() << "a later start runs nothing"; });
+        auto second = claim_single_instance(key, later, [](StartRequest) {
+            ADD_FAILURE() << "a later start runs nothing";
+            return false;
+        });
         ASSERT_TRUE(second) << second.error();
         EXPECT_TRUE(std::holds_alternative<HandedOver>(*second));
     }
@@ -96,7 +105,58 @@ TEST_F(SingleInstanceTest, TheNextStartAfterTheRunningOneEndedRunsItself) {
     EXPECT_TRUE(handed.taken().empty());
 }
 
+TEST_F(SingleInstanceTest, ALaterStartWhileTheRunningOneIsEndingWaitsForItToEndAndThenRuns) {
+    auto running = claim_single_instance(key, first, handed.callback());
+    ASSERT_TRUE(running) << running.error();
+    {
+        const std::lock_guard lock(handed.mutex);
+        handed.ending = true;
+    }
+    std::expected<InstanceClaim, std::string> next = std::unexpected("not claimed");
+    std::thread later_start([&] { next = claim_single_instance(key, later, handed.callback()); });
+    // Long enough for the later start to be refused at least once.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    running->emplace<HandedOver>();  // the running instance ends
+    later_start.join();
+    ASSERT_TRUE(next) << next.error();
+    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<InstanceLock>>(*next)) << "the later start runs itself";
+    EXPECT_TRUE(handed.taken().empty());
+}
+
 #ifndef _WIN32
+TEST(SingleInstanceFolder, IsTheRuntimeFolderElseOneOfTheUsersOwnNamedByTheIdentifier) {
+    const std::string user = std::to_string(::geteuid());
+    struct Case {
+        std::map<std::string, std::string> variables;
+        std::string want;
+    };
+    const Case cases[] = {
+        {{{"XDG_RUNTIME_DIR", "/run/user/1000"}}, "/run/user/1000"},
+        {{}, "/scratch/app.test.tool-" + user},
+        // A relative runtime folder is to be ignored.
+        {{{"XDG_RUNTIME_DIR", "run"}}, "/scratch/app.test.tool-" + user},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.want);
+        FixedEnvironment environment(c.variables, "/scratch");
+        EXPECT_EQ(single_instance_folder(environment, "app.test.tool"), c.want);
+    }
+}
+
+TEST_F(SingleInstanceTest, AFolderThatOthersMayWriteIsNotTakenForTheUsersOwn) {
+    std::filesystem::create_directories(key.folder);
+    ASSERT_EQ(::chmod(key.folder.c_str(), 0777), 0);
+    const auto claimed = claim_single_instance(key, first, handed.callback());
+    ASSERT_FALSE(claimed);
+    EXPECT_EQ(claimed.error(), "The single-instance folder is not this user's alone: " + key.folder);
+
+    ASSERT_EQ(::chmod(key.folder.c_str(), 0700), 0);
+    const std::string link = key.folder + "-link";
+    ASSERT_EQ(::symlink(key.folder.c_str(), link.c_str()), 0);
+    const auto through_link = claim_single_instance(InstanceKey{key.identifier, link}, first, handed.callback());
+    EXPECT_FALSE(through_link) << "a link may point anywhere";
+}
+
 namespace {
 mode_t mode_of(const std::string& path) {
     struct stat info {};

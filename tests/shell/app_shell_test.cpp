@@ -150,19 +150,12 @@ TEST_F(AppShellTest, ALaterStartHandsItsArgumentsToTheRunningOneAndIsToldToEnd) 
         ++setups;
         return {};
     };
+    claim_instance();
     run();
 
-    ShellMachine later = machine();
-    later.start = StartRequest{{"test-app", "--tray"}, "/elsewhere"};
-    bool later_pages = false;
-    later.start_page_bridge = [&](BridgeHandlers) -> std::expected<std::unique_ptr<PageBridge>, std::string> {
-        later_pages = true;
-        return std::unexpected("a later start serves no pages");
-    };
-    auto second = AppShell::build(description, context, std::move(later));
+    auto second = SingleInstance::claim(instance_key(), StartRequest{{"test-app", "--tray"}, "/elsewhere"});
     ASSERT_TRUE(second) << second.error();
     EXPECT_TRUE(std::holds_alternative<HandedOver>(*second));
-    EXPECT_FALSE(later_pages);
 
     on_loop([] {});
     ASSERT_EQ(handed.size(), 1u);
@@ -170,6 +163,32 @@ TEST_F(AppShellTest, ALaterStartHandsItsArgumentsToTheRunningOneAndIsToldToEnd) 
     EXPECT_EQ(handed[0].second, "/elsewhere");
     EXPECT_EQ(hook_thread, loop_thread);
     EXPECT_EQ(setups, 1);
+}
+
+TEST_F(AppShellTest, ALaterStartWhileTheRunningOneEndsWaitsForItToEndAndThenRuns) {
+    int handed = 0;
+    description.single_instance = [&](AppShell&, std::vector<std::string>, std::string) { ++handed; };
+    std::promise<void> ending, may_end;
+    on_run_event = [&, may = may_end.get_future().share()](AppShell&, RunEvent& event) {
+        if (!std::holds_alternative<Exit>(event)) return;
+        ending.set_value();
+        may.wait_for(std::chrono::seconds(10));
+    };
+    claim_instance();
+    run();
+    shell->request_exit(0);
+    ending.get_future().wait();
+
+    std::expected<SingleInstance::Claim, std::string> later = std::unexpected("not claimed");
+    std::thread later_start([&] { later = SingleInstance::claim(instance_key(), StartRequest{{"test-app"}, "/later"}); });
+    // Long enough for the later start to knock while the running one is still ending.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    may_end.set_value();
+    EXPECT_EQ(exit_code(), 0);
+    later_start.join();
+    ASSERT_TRUE(later) << later.error();
+    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<SingleInstance>>(*later)) << "the later start runs itself";
+    EXPECT_EQ(handed, 0);
 }
 
 TEST_F(AppShellTest, KnowsItsStartAndItsContext) {

@@ -60,6 +60,9 @@ struct ShellHarness {
         }
     }
 
+    // Claimed by claim_instance(), for the next machine().
+    std::unique_ptr<SingleInstance> instance;
+
     ShellMachine machine() {
         return ShellMachine{
             .tray_area = trays,
@@ -68,14 +71,23 @@ struct ShellHarness {
             .data_folder = (folder.path() / "data").string(),
             .start = start,
             .exit_on_signals = exit_on_signals,
+            .instance = std::move(instance),
         };
+    }
+
+    InstanceKey instance_key() const { return {context.identifier, (folder.path() / "run").string()}; }
+    // This start becomes the one instance: later starts of the same key hand over to it.
+    void claim_instance() {
+        auto claimed = SingleInstance::claim(instance_key(), start);
+        ASSERT_TRUE(claimed) << claimed.error();
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<SingleInstance>>(*claimed));
+        instance = std::move(std::get<std::unique_ptr<SingleInstance>>(*claimed));
     }
 
     void build() {
         auto built = AppShell::build(description, context, machine());
         ASSERT_TRUE(built) << built.error();
-        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<AppShell>>(*built));
-        shell = std::move(std::get<std::unique_ptr<AppShell>>(*built));
+        shell = std::move(*built);
     }
 
     // Builds the shell and runs its loop until the setup hook has run.

@@ -149,7 +149,7 @@ TEST_F(WindowsTest, WithoutABrowserTheWindowsStateIsStillKept) {
     bare.browser = nullptr;
     auto built = AppShell::build(description, context, std::move(bare));
     ASSERT_TRUE(built) << built.error();
-    shell = std::move(std::get<std::unique_ptr<AppShell>>(*built));
+    shell = std::move(*built);
     run();
     on_loop([&] {
         EXPECT_TRUE(main_window()->show());

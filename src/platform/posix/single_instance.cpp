@@ -26,8 +26,11 @@ using Clock = std::chrono::steady_clock;
 // The running instance's answer once it has taken a request.
 constexpr char taken = '\x06';
 // A later start waits this long for the running instance: it may be between taking the
-// lock and listening, or busy.
-constexpr auto hand_over_patience = std::chrono::seconds(5);
+// lock and listening, busy, or ending (its exit puts the screen back and closes its
+// browsers first).
+constexpr auto claim_patience = std::chrono::seconds(15);
+// How often a later start looks again while the running instance is not ready for it.
+constexpr auto retry_pause = std::chrono::milliseconds(20);
 // The running instance gives one connection this long to say what it has to say.
 constexpr auto request_patience = std::chrono::seconds(2);
 
@@ -78,30 +81,35 @@ std::optional<std::string> receive_all(int fd, Clock::time_point deadline) {
 }
 
 // Makes every missing folder of the path, each readable by its user only; folders that
-// are there already are left as they are.
-bool make_folders(const std::string& folder) {
-    for (std::size_t at = folder.find('/', 1); ; at = folder.find('/', at + 1)) {
+// are there already are left as they are. The folder itself must be the user's own and
+// writable by nobody else, so that no other user can put a socket of theirs in its place.
+std::expected<void, std::string> make_private_folder(const std::string& folder) {
+    for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
         const std::string prefix = folder.substr(0, at);
-        if (!prefix.empty() && ::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (!prefix.empty() && ::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
+            return std::unexpected("The folder " + prefix + " could not be made: " + posix_error_text(errno));
         if (at == std::string::npos) break;
     }
     struct stat info {};
-    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return std::unexpected("The single-instance folder is not a folder: " + folder);
+    if (info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return std::unexpected("The single-instance folder is not this user's alone: " + folder);
+    return {};
 }
 
 std::expected<sockaddr_un, std::string> socket_address(const std::string& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path)
-        return std::unexpected("The data folder's path is too long for the single-instance socket: " + path);
+        return std::unexpected("The path is too long for the single-instance socket: " + path);
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     return address;
 }
 
 class PosixInstanceLock : public InstanceLock {
 public:
-    PosixInstanceLock(UniqueFd lock, UniqueFd listener, std::string socket_path,
-                      std::function<void(StartRequest)> on_later_start)
+    PosixInstanceLock(UniqueFd lock, UniqueFd listener, std::string socket_path, LaterStartHandler on_later_start)
         : lock_(std::move(lock)),
           listener_(std::move(listener)),
           socket_path_(std::move(socket_path)),
@@ -149,22 +157,22 @@ private:
         const auto bytes = receive_all(connection, Clock::now() + request_patience);
         if (!bytes) return;
         auto request = decode_start_request(*bytes);
-        if (!request) return;
-        on_later_start_(std::move(*request));
+        // Closed without an answer: the later start waits for this instance to end.
+        if (!request || !on_later_start_(std::move(*request))) return;
         send_all(connection, std::string_view(&taken, 1));
     }
 
     UniqueFd lock_;
     UniqueFd listener_;
     std::string socket_path_;
-    std::function<void(StartRequest)> on_later_start_;
+    LaterStartHandler on_later_start_;
     UniqueFd wake_read_;
     UniqueFd wake_write_;
     std::optional<SpawnedThread> thread_;
 };
 
 std::expected<InstanceClaim, std::string> listen_as_first(UniqueFd lock, const sockaddr_un& address,
-                                                          std::function<void(StartRequest)> on_later_start) {
+                                                          LaterStartHandler on_later_start) {
     const std::string path = address.sun_path;
     // A socket left by an instance that ended without tidying up; the lock says none runs.
     ::unlink(path.c_str());
@@ -185,38 +193,37 @@ std::expected<InstanceClaim, std::string> listen_as_first(UniqueFd lock, const s
     return InstanceClaim(std::unique_ptr<InstanceLock>(std::move(held)));
 }
 
-std::expected<InstanceClaim, std::string> hand_over(const sockaddr_un& address, const StartRequest& request) {
-    const auto deadline = Clock::now() + hand_over_patience;
-    UniqueFd connection;
-    for (;;) {
-        connection = UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        if (!connection) return std::unexpected("The running instance could not be reached: " + posix_error_text(errno));
-        if (::connect(connection.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) break;
+enum class HandOver { taken, not_now };
+
+// One try at handing the request over. Not now: the running instance is not listening
+// yet, or no more (it is ending), or it refused the request because it is ending.
+std::expected<HandOver, std::string> hand_over(const sockaddr_un& address, const StartRequest& request,
+                                               Clock::time_point deadline) {
+    const UniqueFd connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!connection) return std::unexpected("The running instance could not be reached: " + posix_error_text(errno));
+    if (::connect(connection.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         const int error = errno;
-        // Not listening yet: the running instance may have only just taken the lock.
-        const bool early = error == ENOENT || error == ECONNREFUSED || error == EINTR;
-        if (!early || Clock::now() >= deadline)
-            return std::unexpected("The running instance could not be reached: " + posix_error_text(error));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (error == ENOENT || error == ECONNREFUSED || error == EINTR) return HandOver::not_now;
+        return std::unexpected("The running instance could not be reached: " + posix_error_text(error));
     }
     if (!same_user(connection.get())) return std::unexpected("The running instance belongs to another user.");
     if (!send_all(connection.get(), encode_start_request(request)) || ::shutdown(connection.get(), SHUT_WR) != 0)
-        return std::unexpected("The running instance could not be reached: " + posix_error_text(errno));
+        return HandOver::not_now;
     char answer = 0;
     while (wait_for(connection.get(), POLLIN, deadline)) {
         const ssize_t got = ::recv(connection.get(), &answer, 1, 0);
         if (got < 0 && errno == EINTR) continue;
-        if (got == 1 && answer == taken) return HandedOver{};
+        if (got == 1 && answer == taken) return HandOver::taken;
         break;
     }
-    return std::unexpected("The running instance did not take over.");
+    return HandOver::not_now;
 }
 }  // namespace
 
 std::expected<InstanceClaim, std::string> claim_single_instance(const InstanceKey& key,
                                                                 const StartRequest& this_start,
-                                                                std::function<void(StartRequest)> on_later_start) {
-    if (!make_folders(key.folder)) return std::unexpected("The data folder could not be made: " + key.folder);
+                                                                LaterStartHandler on_later_start) {
+    if (auto made = make_private_folder(key.folder); !made) return std::unexpected(made.error());
     const std::string base = key.folder + "/" + key.identifier;
     const auto address = socket_address(base + ".sock");
     if (!address) return std::unexpected(address.error());
@@ -224,11 +231,23 @@ std::expected<InstanceClaim, std::string> claim_single_instance(const InstanceKe
     const std::string lock_path = base + ".lock";
     UniqueFd lock(::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!lock) return std::unexpected("The single-instance lock could not be opened: " + posix_error_text(errno));
+    const auto deadline = Clock::now() + claim_patience;
     for (;;) {
         if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0)
             return listen_as_first(std::move(lock), *address, std::move(on_later_start));
-        if (errno == EWOULDBLOCK) return hand_over(*address, this_start);
-        if (errno != EINTR)
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK)
             return std::unexpected("The single-instance lock could not be taken: " + posix_error_text(errno));
+        const auto handed = hand_over(*address, this_start, deadline);
+        if (!handed) return std::unexpected(handed.error());
+        if (*handed == HandOver::taken) return HandedOver{};
+        if (Clock::now() >= deadline) return std::unexpected("The running instance neither took this start nor ended.");
+        std::this_thread::sleep_for(retry_pause);
     }
+}
+
+std::string single_instance_folder(Environment& environment, std::string_view identifier) {
+    if (auto runtime = environment.env("XDG_RUNTIME_DIR"); runtime && runtime->front() == '/') return *runtime;
+    const std::string temp = environment.temp_dir().value_or("/tmp");
+    return temp + "/" + std::string(identifier) + "-" + std::to_string(::geteuid());
 }
