@@ -1,5 +1,9 @@
 #include "platform/browser_window.hpp"
 
+BrowserEnd browser_end(bool clean_exit, std::chrono::steady_clock::duration ran) {
+    return clean_exit && ran >= browser_start_time ? BrowserEnd::closed : BrowserEnd::failed;
+}
+
 std::vector<std::string> app_mode_arguments(const BrowserPage& page, std::optional<WindowPosition> position) {
     std::vector<std::string> arguments = {
         "--app=" + page.url,

@@ -1,6 +1,7 @@
 // A page shown in a browser window of its own: Edge's or Chromium's app mode, started as a
 // separate process on an address of the page host.
 #pragma once
+#include <chrono>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -25,12 +26,26 @@ struct WindowPosition {
 
 enum class WindowOp { show, hide, unminimize, minimize, toggle_maximize, focus, start_dragging };
 
+// How a browser that ended by itself ended.
+enum class BrowserEnd {
+    closed,  // the user closed its window
+    failed,  // it ended with an error or as soon as it started: no window served the page
+};
+
+// A browser that ends within this long of its start never served as a window.
+inline constexpr auto browser_start_time = std::chrono::seconds(2);
+
+// The end of a browser that ended by itself, from how it ended and how long it ran.
+BrowserEnd browser_end(bool clean_exit, std::chrono::steady_clock::duration ran);
+
 class BrowserWindow {
 public:
-    // Ends the browser; the close callback is not called for that.
+    // Ends the browser, waiting (a few seconds at most) until it has ended; the close
+    // callback is not called for that.
     virtual ~BrowserWindow() = default;
     // False once the browser has ended, by itself or by hide() on a platform that can only
-    // hide a browser window by ending it.
+    // hide a browser window by ending it. Such a hide asks the browser to end and returns
+    // at once; the destructor waits for the end.
     virtual bool is_open() = 0;
     virtual std::expected<void, std::string> apply(WindowOp op) = 0;
 };
@@ -38,10 +53,10 @@ public:
 class BrowserLauncher {
 public:
     virtual ~BrowserLauncher() = default;
-    // Starts the browser on the page. `on_closed` is called, on a thread of the platform's,
-    // when the browser ends by itself (the user closed its window).
-    virtual std::expected<std::unique_ptr<BrowserWindow>, std::string> open(const BrowserPage& page,
-                                                                            std::function<void()> on_closed) = 0;
+    // Starts the browser on the page. `on_ended` is called, on a thread of the platform's,
+    // when the browser ends by itself.
+    virtual std::expected<std::unique_ptr<BrowserWindow>, std::string> open(
+        const BrowserPage& page, std::function<void(BrowserEnd)> on_ended) = 0;
 };
 
 // The browser named by BRIVEL_BROWSER (a program's path, or "none" for no browser), else

@@ -1,11 +1,18 @@
 #include "shell/windows.hpp"
 
+#include <atomic>
 #include <iostream>
 
+#include "platform/spawn_thread.hpp"
 #include "shell/event_loop.hpp"
 
 namespace {
 constexpr const char* closed_sentence = "The window is closed.";
+
+// Nobody else tells a user whose browser did not bring the page up.
+void say_open_by_hand(std::string_view why, const std::string& url) {
+    std::cout << why << " Open " << url << " in a browser instead." << std::endl;
+}
 }  // namespace
 
 Window::Window(WindowSet& set, const WindowDeclaration& declaration, BrowserPage page)
@@ -62,16 +69,16 @@ std::expected<void, std::string> Window::show_now() {
         const unsigned generation = ++generation_;
         EventLoop* loop = &set_.loop_;
         // The browser ends before the loop does (the shell's clean-up), so the loop outlives this.
-        auto opened = set_.launcher_->open(page_, [loop, weak = weak_from_this(), generation] {
-            loop->post([weak, generation] {
-                if (auto window = weak.lock()) window->browser_ended(generation);
+        auto opened = set_.launcher_->open(page_, [loop, weak = weak_from_this(), generation](BrowserEnd end) {
+            loop->post([weak, generation, end] {
+                if (auto window = weak.lock()) window->browser_ended(generation, end);
             });
         });
         if (!opened) {
-            // Nobody else tells a user whose browser would not start.
-            std::cerr << opened.error() << '\n';
+            say_open_by_hand("The window could not be opened: " + opened.error(), page_.url);
             return std::unexpected(opened.error());
         }
+        set_.retire(std::move(browser_));
         browser_ = std::move(*opened);
         const std::lock_guard lock(mutex_);
         state_ = WindowState{.visible = true, .focused = true};
@@ -81,10 +88,13 @@ std::expected<void, std::string> Window::show_now() {
 }
 
 std::expected<void, std::string> Window::hide_now() {
-    return carry(WindowOp::hide, [](WindowState& state) {
+    auto hidden = carry(WindowOp::hide, [](WindowState& state) {
         state.visible = false;
         state.focused = false;
     });
+    // Where hiding ends the browser, it ends off the loop.
+    if (!browser_open()) set_.retire(std::move(browser_));
+    return hidden;
 }
 
 std::expected<void, std::string> Window::unminimize_now() {
@@ -116,14 +126,21 @@ std::expected<void, std::string> Window::close_now() {
     return {};
 }
 
-// The user closed the browser's window: that is the window's close request. Only the
-// browser of the present generation speaks for the window.
-void Window::browser_ended(unsigned generation) {
+// The user closed the browser's window: that is the window's close request. A browser
+// that failed never showed the window, which is hidden again without a close request.
+// Only the browser of the present generation speaks for the window.
+void Window::browser_ended(unsigned generation, BrowserEnd end) {
     {
         const std::lock_guard lock(mutex_);
         if (destroyed_ || generation != generation_) return;
+        if (end == BrowserEnd::failed) state_ = {};
     }
-    set_.request_close(*this, true);
+    if (end == BrowserEnd::closed) {
+        set_.request_close(*this, true);
+        return;
+    }
+    say_open_by_hand("The browser ended as soon as it started, so no window opened.", page_.url);
+    set_.retire(std::move(browser_));
 }
 
 WindowSet::WindowSet(AppShell& app, EventLoop& loop, std::shared_ptr<BrowserLauncher> launcher,
@@ -168,6 +185,32 @@ void WindowSet::close_all() {
         }
         window->browser_.reset();
     }
+    std::vector<Ending> ending;
+    {
+        const std::lock_guard lock(mutex_);
+        ending.swap(ending_);
+    }
+    for (auto& browser : ending) browser.thread.join();
+}
+
+void WindowSet::retire(std::unique_ptr<BrowserWindow> browser) {
+    if (!browser) return;
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    // Held by the thread's body alone, so that the last owner is on that thread.
+    auto thread = spawn_thread("browser-end", helper_thread_stack,
+                               [shared = std::shared_ptr<BrowserWindow>(std::move(browser)), done]() mutable {
+        shared.reset();
+        *done = true;
+    });
+    if (!thread) return;  // the browser has ended here after all, with the body that did not run
+    const std::lock_guard lock(mutex_);
+    // Those that have ended are joined without a wait, so their threads do not pile up.
+    std::erase_if(ending_, [](Ending& browser) {
+        if (!*browser.done) return false;
+        browser.thread.join();
+        return true;
+    });
+    ending_.push_back(Ending{std::move(*thread), std::move(done)});
 }
 
 void WindowSet::request_close(Window& window, bool browser_gone) {
@@ -197,7 +240,7 @@ void WindowSet::destroy(Window& window) {
         window.destroyed_ = true;
         window.state_ = {};
     }
-    window.browser_.reset();
+    retire(std::move(window.browser_));
     WindowEvent event(WindowEventKind::destroyed);
     if (hook_) hook_(window, event);
     // The shell's own request: the run-event hook may keep the program running without windows.

@@ -7,14 +7,17 @@
 // and reports only whether the loop took it (callers drop window failures either way).
 #pragma once
 #include <expected>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/browser_window.hpp"
+#include "platform/spawn_thread.hpp"
 
 class AppShell;
 class EventLoop;
@@ -94,7 +97,7 @@ private:
     std::expected<void, std::string> carry(WindowOp op, const std::function<void(WindowState&)>& change);
     bool destroyed() const;
     bool browser_open() const;
-    void browser_ended(unsigned generation);
+    void browser_ended(unsigned generation, BrowserEnd end);
 
     WindowSet& set_;
     const std::string label_;
@@ -121,12 +124,21 @@ public:
     void create(const WindowDeclaration& declaration, const std::string& page_address);
     std::shared_ptr<Window> get(std::string_view label) const;
     // The shell's clean-up: every browser ends and the windows are forgotten, with no events.
+    // Waits for the browsers that were ending too.
     void close_all();
 
 private:
     friend class Window;
     void request_close(Window& window, bool browser_gone);
     void destroy(Window& window);
+    // Ends a browser the window no longer uses on a thread of its own, so that the loop
+    // never waits for a browser to end.
+    void retire(std::unique_ptr<BrowserWindow> browser);
+
+    struct Ending {
+        SpawnedThread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
 
     AppShell& app_;
     EventLoop& loop_;
@@ -135,4 +147,5 @@ private:
     const EventHook hook_;
     mutable std::mutex mutex_;
     std::map<std::string, std::shared_ptr<Window>, std::less<>> windows_;
+    std::vector<Ending> ending_;
 };

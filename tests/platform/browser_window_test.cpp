@@ -9,6 +9,10 @@
 #include <fstream>
 #include <map>
 
+#ifndef _WIN32
+#include <signal.h>
+#endif
+
 #include "platform/eventually.hpp"
 #include "platform/scratch_folder.hpp"
 
@@ -95,6 +99,7 @@ struct PosixBrowserTest : testing::Test {
     ScratchFolder folder{"browser"};
     std::filesystem::path arguments = folder.path() / "arguments";
     std::atomic<int> closed = 0;
+    std::atomic<int> failed = 0;
 
     std::shared_ptr<BrowserLauncher> browser(const std::string& then) {
         const auto program = folder.path() / "browser";
@@ -103,7 +108,7 @@ struct PosixBrowserTest : testing::Test {
         return make_browser_launcher(program.string());
     }
     std::unique_ptr<BrowserWindow> open(BrowserLauncher& launcher) {
-        auto window = launcher.open(page, [this] { ++closed; });
+        auto window = launcher.open(page, [this](BrowserEnd end) { ++(end == BrowserEnd::closed ? closed : failed); });
         EXPECT_TRUE(window) << window.error();
         return window ? std::move(*window) : nullptr;
     }
@@ -132,17 +137,50 @@ TEST_F(PosixBrowserTest, StartsTheBrowserInAppModeAndEndsItToHideTheWindow) {
     EXPECT_EQ(closed, 0) << "ending the browser is no close by the user";
 }
 
-TEST_F(PosixBrowserTest, ABrowserThatEndsByItselfIsAClosedWindow) {
-    auto launcher = browser("exit 0");
+TEST_F(PosixBrowserTest, HidingAsksTheBrowserToEndWithoutWaitingForIt) {
+    // A browser that will not end when asked: only the kill, seconds later, ends it.
+    const std::string pid_file = (folder.path() / "pid").string();
+    auto launcher = browser("echo $$ > '" + pid_file + ".part'; mv '" + pid_file + ".part' '" + pid_file +
+                            "'\ntrap '' TERM\nexec sleep 60");
     auto window = open(*launcher);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(eventually([&] { return closed == 1; }));
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(folder.path() / "pid"); }));
+    pid_t pid = 0;
+    std::ifstream(folder.path() / "pid") >> pid;
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(window->apply(WindowOp::hide));
     EXPECT_FALSE(window->is_open());
+    EXPECT_EQ(::kill(pid, 0), 0) << "hide came back before the browser ended";
+    window.reset();
+    EXPECT_NE(::kill(pid, 0), 0) << "the browser has ended when its window is gone";
+    EXPECT_EQ(closed + failed, 0);
+}
+
+TEST_F(PosixBrowserTest, ABrowserThatEndsByItselfIsAClosedWindowUnlessItFailedOrEndedAtOnce) {
+    struct Case {
+        const char* then;
+        BrowserEnd want;
+    };
+    const Case cases[] = {
+        {"sleep 2.5; exit 0", BrowserEnd::closed},
+        {"exit 0", BrowserEnd::failed},
+        {"sleep 2.5; exit 1", BrowserEnd::failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.then);
+        closed = failed = 0;
+        auto launcher = browser(c.then);
+        auto window = open(*launcher);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(eventually([&] { return closed + failed == 1; }));
+        EXPECT_EQ(closed == 1 ? BrowserEnd::closed : BrowserEnd::failed, c.want);
+        EXPECT_FALSE(window->is_open());
+    }
 }
 
 TEST_F(PosixBrowserTest, ABrowserThatIsNotThereIsASentence) {
     auto launcher = make_browser_launcher((folder.path() / "missing").string());
-    auto window = launcher->open(page, [] {});
+    auto window = launcher->open(page, [](BrowserEnd) {});
     ASSERT_FALSE(window);
     EXPECT_NE(window.error().find("could not be started"), std::string::npos) << window.error();
 }

@@ -1,6 +1,8 @@
 // A browser in memory: what it was asked to open and do, and a user who closes its window.
 #pragma once
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,7 +14,7 @@ struct FakeBrowsers {
     struct Opened {
         BrowserPage page;
         bool open = true;
-        std::function<void()> on_closed;
+        std::function<void(BrowserEnd)> on_ended;
     };
 
     std::mutex mutex;
@@ -20,6 +22,9 @@ struct FakeBrowsers {
     std::vector<WindowOp> ops;                     // done to any of them, in order
     std::optional<std::string> refusal;            // while set, nothing opens
     bool ends_on_hide = false;                     // as Linux's browsers, which hide by ending
+    // While set, a browser being ended takes until this is ready (a real one takes seconds).
+    std::optional<std::shared_future<void>> end_held;
+    int ended = 0;  // browsers that have finished ending
 
     std::size_t opened_count() {
         const std::lock_guard lock(mutex);
@@ -35,14 +40,20 @@ struct FakeBrowsers {
     }
     // The user closes the browser window `index`; the callback comes on the caller's
     // thread, as it would on a platform's.
-    void user_closes(std::size_t index) {
-        std::function<void()> closed;
+    void user_closes(std::size_t index) { ends_by_itself(index, BrowserEnd::closed); }
+    // The browser `index` ends by itself as `end` says; the callback comes on the caller's thread.
+    void ends_by_itself(std::size_t index, BrowserEnd end) {
+        std::function<void(BrowserEnd)> ended_callback;
         {
             const std::lock_guard lock(mutex);
             windows.at(index)->open = false;
-            closed = windows.at(index)->on_closed;
+            ended_callback = windows.at(index)->on_ended;
         }
-        if (closed) closed();
+        if (ended_callback) ended_callback(end);
+    }
+    int ended_count() {
+        const std::lock_guard lock(mutex);
+        return ended;
     }
 };
 
@@ -51,8 +62,15 @@ public:
     FakeBrowserWindow(std::shared_ptr<FakeBrowsers> browsers, std::shared_ptr<FakeBrowsers::Opened> window)
         : browsers_(std::move(browsers)), window_(std::move(window)) {}
     ~FakeBrowserWindow() override {
+        std::optional<std::shared_future<void>> held;
+        {
+            const std::lock_guard lock(browsers_->mutex);
+            window_->open = false;
+            held = browsers_->end_held;
+        }
+        if (held) held->wait_for(std::chrono::seconds(10));
         const std::lock_guard lock(browsers_->mutex);
-        window_->open = false;
+        ++browsers_->ended;
     }
     bool is_open() override {
         const std::lock_guard lock(browsers_->mutex);
@@ -74,10 +92,10 @@ class FakeBrowserLauncher : public BrowserLauncher {
 public:
     explicit FakeBrowserLauncher(std::shared_ptr<FakeBrowsers> browsers) : browsers_(std::move(browsers)) {}
     std::expected<std::unique_ptr<BrowserWindow>, std::string> open(const BrowserPage& page,
-                                                                    std::function<void()> on_closed) override {
+                                                                    std::function<void(BrowserEnd)> on_ended) override {
         const std::lock_guard lock(browsers_->mutex);
         if (browsers_->refusal) return std::unexpected(*browsers_->refusal);
-        auto window = std::make_shared<FakeBrowsers::Opened>(FakeBrowsers::Opened{page, true, std::move(on_closed)});
+        auto window = std::make_shared<FakeBrowsers::Opened>(FakeBrowsers::Opened{page, true, std::move(on_ended)});
         browsers_->windows.push_back(window);
         return std::make_unique<FakeBrowserWindow>(browsers_, window);
     }

@@ -133,15 +133,54 @@ TEST_F(WindowsTest, WhereHidingEndsTheBrowserTheNextShowOpensItAgain) {
     EXPECT_TRUE(main_window()->is_visible());
 }
 
-TEST_F(WindowsTest, ABrowserThatWillNotStartLeavesTheWindowHidden) {
+TEST_F(WindowsTest, ABrowserThatWillNotStartLeavesTheWindowHiddenAndSaysWhereThePageIs) {
     browsers->refusal = "The browser /nowhere could not be started.";
     run();
+    testing::internal::CaptureStdout();
     on_loop([&] {
         const auto shown = main_window()->show();
         ASSERT_FALSE(shown);
         EXPECT_EQ(shown.error(), "The browser /nowhere could not be started.");
     });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "The window could not be opened: The browser /nowhere could not be started. Open "
+              "http://127.0.0.1:9/?label=main in a browser instead.\n");
     EXPECT_FALSE(main_window()->is_visible());
+}
+
+TEST_F(WindowsTest, ABrowserThatEndsAsSoonAsItStartedIsNoCloseAndSaysWhereThePageIs) {
+    keep_on_close = false;  // a close request would end the program
+    run();
+    on_loop([&] { main_window()->show(); });
+    testing::internal::CaptureStdout();
+    browsers->ends_by_itself(0, BrowserEnd::failed);
+    ASSERT_TRUE(eventually([&] { return !main_window()->is_visible(); }));
+    on_loop([] {});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "The browser ended as soon as it started, so no window opened. Open http://127.0.0.1:9/?label=main in a browser "
+              "instead.\n");
+    EXPECT_TRUE(window_events.empty());
+    on_loop([&] { main_window()->show(); });
+    EXPECT_EQ(browsers->opened_count(), 2u) << "the next show tries again";
+}
+
+TEST_F(WindowsTest, ABrowserThatTakesItsTimeToEndNeverHoldsUpTheLoop) {
+    browsers->ends_on_hide = true;
+    std::promise<void> let_end;
+    browsers->end_held = let_end.get_future().share();
+    keep_on_close = false;
+    run();
+    // Hidden by ending its browser, shown anew, then closed for good: two browsers end.
+    on_loop([&] {
+        main_window()->show();
+        main_window()->hide();
+        main_window()->show();
+    });
+    on_loop([&] { main_window()->close(); });
+    on_loop([] {});
+    EXPECT_EQ(browsers->ended_count(), 0) << "the loop has gone on while they end";
+    let_end.set_value();
+    EXPECT_TRUE(eventually([&] { return browsers->ended_count() == 2; }));
 }
 
 TEST_F(WindowsTest, WithoutABrowserTheWindowsStateIsStillKept) {

@@ -1,7 +1,7 @@
 // Browser windows on Linux: Edge or Chromium started with posix_spawn, watched by a thread
 // until it ends. Linux offers no way to move another program's window, so the only
-// operation carried out on it is hide, by ending the browser; the rest is the window
-// manager's business and succeeds without effect.
+// operation carried out on it is hide, by asking the browser to end; the rest is the
+// window manager's business and succeeds without effect.
 #include "platform/browser_window.hpp"
 
 #include <fcntl.h>
@@ -58,7 +58,8 @@ private:
 
 class PosixBrowserWindow : public BrowserWindow {
 public:
-    PosixBrowserWindow(pid_t pid, std::function<void()> on_closed) : pid_(pid), on_closed_(std::move(on_closed)) {}
+    PosixBrowserWindow(pid_t pid, std::function<void(BrowserEnd)> on_ended)
+        : pid_(pid), started_(std::chrono::steady_clock::now()), on_ended_(std::move(on_ended)) {}
 
     std::expected<void, std::string> watch() {
         auto thread = spawn_thread("browser-watch", helper_thread_stack, [this] { wait_for_end(); });
@@ -77,7 +78,8 @@ public:
     }
 
     ~PosixBrowserWindow() override {
-        end();
+        ask_to_end();
+        wait_for_exit();
         if (watcher_) watcher_->join();
     }
 
@@ -87,7 +89,7 @@ public:
     }
 
     std::expected<void, std::string> apply(WindowOp op) override {
-        if (op == WindowOp::hide) end();
+        if (op == WindowOp::hide) ask_to_end();
         return {};
     }
 
@@ -108,14 +110,20 @@ private:
         int status = 0;
         while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
-        if (by_itself && on_closed_) on_closed_();
+        const bool clean_exit = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (by_itself && on_ended_) on_ended_(browser_end(clean_exit, std::chrono::steady_clock::now() - started_));
     }
 
-    // Asks the browser to end, as a user's logout would, and kills it if it will not.
-    void end() {
-        std::unique_lock lock(mutex_);
+    // Asks the browser to end, as a user's logout would.
+    void ask_to_end() {
+        const std::lock_guard lock(mutex_);
         if (!ended_ && !exited_) ::kill(pid_, SIGTERM);
         ended_ = true;
+    }
+
+    // Kills the browser if it will not end when asked.
+    void wait_for_exit() {
+        std::unique_lock lock(mutex_);
         if (!ended_changed_.wait_for(lock, end_patience, [&] { return exited_; })) {
             ::kill(pid_, SIGKILL);
             ended_changed_.wait(lock, [&] { return exited_; });
@@ -123,7 +131,8 @@ private:
     }
 
     const pid_t pid_;
-    const std::function<void()> on_closed_;
+    const std::chrono::steady_clock::time_point started_;
+    const std::function<void(BrowserEnd)> on_ended_;
     std::mutex mutex_;
     std::condition_variable ended_changed_;
     bool exited_ = false;  // the process has ended
@@ -136,7 +145,7 @@ public:
     explicit PosixBrowserLauncher(std::string program) : program_(std::move(program)) {}
 
     std::expected<std::unique_ptr<BrowserWindow>, std::string> open(const BrowserPage& page,
-                                                                    std::function<void()> on_closed) override {
+                                                                    std::function<void(BrowserEnd)> on_ended) override {
         std::vector<std::string> arguments = app_mode_arguments(page, std::nullopt);
         arguments.insert(arguments.begin(), program_);
         std::vector<char*> argv;
@@ -157,7 +166,7 @@ public:
         if (const int error = ::posix_spawnp(&pid, program_.c_str(), actions.get(), attributes.get(), argv.data(), environ);
             error != 0)
             return std::unexpected("The browser " + program_ + " could not be started: " + posix_error_text(error));
-        auto window = std::make_unique<PosixBrowserWindow>(pid, std::move(on_closed));
+        auto window = std::make_unique<PosixBrowserWindow>(pid, std::move(on_ended));
         if (auto watching = window->watch(); !watching)
             return std::unexpected("The browser could not be watched: " + watching.error());
         return window;

@@ -83,11 +83,12 @@ BOOL CALLBACK consider(HWND hwnd, LPARAM raw) {
 
 class Win32BrowserWindow : public BrowserWindow {
 public:
-    Win32BrowserWindow(OwnedHandle process, DWORD process_id, std::function<void()> on_closed)
+    Win32BrowserWindow(OwnedHandle process, DWORD process_id, std::function<void(BrowserEnd)> on_ended)
         : process_(std::move(process)),
           process_id_(process_id),
+          started_(std::chrono::steady_clock::now()),
           stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-          on_closed_(std::move(on_closed)) {}
+          on_ended_(std::move(on_ended)) {}
 
     std::expected<void, std::string> watch() {
         if (!stop_) return std::unexpected(windows_error_text(GetLastError()));
@@ -150,7 +151,9 @@ private:
             exited_ = true;
             by_itself = !ended_;
         }
-        if (by_itself && on_closed_) on_closed_();
+        DWORD code = 1;
+        const bool clean_exit = GetExitCodeProcess(process_.get(), &code) && code == 0;
+        if (by_itself && on_ended_) on_ended_(browser_end(clean_exit, std::chrono::steady_clock::now() - started_));
     }
 
     // Closes the window as the user would, so the browser leaves its profile tidy, and ends
@@ -172,8 +175,9 @@ private:
 
     const OwnedHandle process_;
     const DWORD process_id_;
+    const std::chrono::steady_clock::time_point started_;
     const OwnedHandle stop_;
-    const std::function<void()> on_closed_;
+    const std::function<void(BrowserEnd)> on_ended_;
     std::mutex mutex_;
     HWND window_ = nullptr;
     bool exited_ = false;
@@ -186,7 +190,7 @@ public:
     explicit Win32BrowserLauncher(std::string program) : program_(std::move(program)) {}
 
     std::expected<std::unique_ptr<BrowserWindow>, std::string> open(const BrowserPage& page,
-                                                                    std::function<void()> on_closed) override {
+                                                                    std::function<void(BrowserEnd)> on_ended) override {
         std::vector<std::string> arguments =
             app_mode_arguments(page, page.centered ? std::optional(centred(page)) : std::nullopt);
         arguments.insert(arguments.begin(), program_);
@@ -202,7 +206,7 @@ public:
         // The new window may come to the front although this program only runs in the tray.
         AllowSetForegroundWindow(started.dwProcessId);
         auto window = std::make_unique<Win32BrowserWindow>(OwnedHandle(started.hProcess), started.dwProcessId,
-                                                           std::move(on_closed));
+                                                           std::move(on_ended));
         if (auto watching = window->watch(); !watching)
             return std::unexpected("The browser could not be watched: " + watching.error());
         return window;
