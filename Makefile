@@ -7,9 +7,17 @@ export BRIVEL_WINEPREFIX := $(abspath $(BUILD)/win32/wineprefix)
 export ASAN_OPTIONS := detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 
-.PHONY: all run test deps ui ui-test linux linux-test e2e-test asan asan-test win32 win32-test bench clean
+.PHONY: all program run test deps ui ui-test linux linux-test e2e-test asan asan-test win32 win32-test release bench clean
 
-all: linux
+# The page's build output, which every build of the core embeds. It is made again only
+# when one of the page's sources has changed.
+PAGE := ui/dist/index.html
+PAGE_SOURCES := $(shell find ui/src ui/public -type f 2>/dev/null) ui/index.html ui/package.json \
+  ui/tsconfig.json ui/tsconfig.node.json ui/vite.config.ts
+PROGRAM := $(BUILD)/linux/brivel-hueloft
+
+# Plain make: the program, with its page embedded.
+all: program
 
 deps:
 	@tools/install-deps
@@ -17,8 +25,10 @@ deps:
 ui/node_modules/.package-lock.json: ui/package-lock.json | deps
 	cd ui && npm ci --no-audit --no-fund
 
-ui: ui/node_modules/.package-lock.json
+$(PAGE): $(PAGE_SOURCES) ui/node_modules/.package-lock.json
 	cd ui && npm run build
+
+ui: $(PAGE)
 
 ui-test: ui
 	cd ui && npm test && npm run test:browser
@@ -26,7 +36,10 @@ ui-test: ui
 $(BUILD)/linux/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD)/linux -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_GEN)
 
-linux: $(BUILD)/linux/CMakeCache.txt
+program: $(BUILD)/linux/CMakeCache.txt $(PAGE)
+	cmake --build $(BUILD)/linux --target brivel-hueloft -j $(JOBS)
+
+linux: $(BUILD)/linux/CMakeCache.txt $(PAGE)
 	cmake --build $(BUILD)/linux -j $(JOBS)
 
 linux-test: linux
@@ -35,7 +48,7 @@ linux-test: linux
 $(BUILD)/asan/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DBRIVEL_SANITIZE=ON
 
-asan: $(BUILD)/asan/CMakeCache.txt
+asan: $(BUILD)/asan/CMakeCache.txt $(PAGE)
 	cmake --build $(BUILD)/asan -j $(JOBS)
 
 asan-test: asan
@@ -44,11 +57,18 @@ asan-test: asan
 $(BUILD)/win32/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD)/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-win32: $(BUILD)/win32/CMakeCache.txt
+win32: $(BUILD)/win32/CMakeCache.txt $(PAGE)
 	cmake --build $(BUILD)/win32 -j $(JOBS)
 
 win32-test: win32
 	cd $(BUILD)/win32 && xvfb-run -a ctest -j $(JOBS) --output-on-failure
+
+# The Windows program as it ships: optimised and stripped.
+$(BUILD)/release/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD)/release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release
+
+release: $(BUILD)/release/CMakeCache.txt $(PAGE)
+	cmake --build $(BUILD)/release --target brivel-hueloft -j $(JOBS)
 
 $(BUILD)/bench/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DBRIVEL_BENCH=ON
@@ -68,10 +88,13 @@ test: ui-test linux-test e2e-test asan-test win32-test
 
 # The program on the simulated machine: it prints its page host's address and opens a
 # Chromium window on it when one is installed (BRIVEL_BROWSER=none opens none). Ctrl+C ends
-# it the way the tray's Quit does. The page is built first, so the core embeds it.
-run: ui
-	$(MAKE) linux
-	$(BUILD)/linux/brivel-hueloft
+# it the way the tray's Quit does. Only the program and its page are built, quietly: a
+# step says what it does only when it takes a while, and shows its output only when it fails.
+run:
+	@tools/install-deps
+	@tools/quietly "Building the page..." $(BUILD)/logs/page.log $(MAKE) --no-print-directory ui
+	@tools/quietly "Building the program..." $(BUILD)/logs/program.log $(MAKE) --no-print-directory program
+	@$(PROGRAM)
 
 clean:
 	rm -rf $(BUILD)

@@ -16,9 +16,11 @@ foreach(source IN LISTS page_sources)
   file(RELATIVE_PATH relative ${BRIVEL_PAGE_DIST} ${source})
   set(compressed ${page_files_dir}/brotli/${relative}.br)
   get_filename_component(compressed_dir ${compressed} DIRECTORY)
+  # --no-copy-stat: the output takes the time it was made, not its source's, so a build with
+  # nothing changed finds it newer than its source and leaves it be.
   add_custom_command(OUTPUT ${compressed}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed_dir}
-    COMMAND ${BRIVEL_BROTLI} --quality=11 --force --output=${compressed} ${source}
+    COMMAND ${BRIVEL_BROTLI} --quality=11 --force --no-copy-stat --output=${compressed} ${source}
     DEPENDS ${source}
     VERBATIM)
   list(APPEND page_compressed ${compressed})
