@@ -103,7 +103,14 @@ struct ShellHarness {
                 if (on_run_event) on_run_event(app, event);
             }));
         });
-        on_loop([this] { loop_thread = std::this_thread::get_id(); });
+        loop_thread = loop.get_id();
+        // Waits for the setup hook. A setup that failed may have ended the loop already, and
+        // a task dropped at the end breaks its promise: either way the wait is over.
+        auto started = std::make_shared<std::promise<void>>();
+        auto setup_done = started->get_future();
+        if (shell->post([started] { started->set_value(); })) {
+            ASSERT_EQ(setup_done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        }
     }
 
     // Runs `task` on the loop and waits until it has.

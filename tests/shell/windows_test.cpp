@@ -95,7 +95,7 @@ TEST_F(WindowsTest, ACloseNobodyKeepsDestroysTheLastWindowAndAsksToExitWithoutCo
         window->close();
     });
     EXPECT_EQ(main_window(), nullptr);
-    EXPECT_FALSE(browsers->latest_open());
+    EXPECT_TRUE(eventually([&] { return !browsers->latest_open(); })) << "its browser ends, off the loop";
     EXPECT_EQ(window_events, (std::vector<std::string>{"main close requested", "main destroyed"}));
     on_loop([] {});
     EXPECT_EQ(events(), std::vector<std::string>{"exit requested"}) << "the run-event hook kept the program";
