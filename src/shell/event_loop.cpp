@@ -14,6 +14,9 @@ bool EventLoop::request_exit(std::optional<int> code) {
     if (stage_ == Stage::running) {
         queue_.push_back(ExitRequest{code});
         queued_.notify_one();
+        // Nothing can refuse a request with a code, so a task posted behind it would only be
+        // dropped: from here on post says so instead of taking it.
+        if (code) stage_ = Stage::ending;
     }
     return true;
 }

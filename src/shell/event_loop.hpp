@@ -31,7 +31,8 @@ public:
     using Task = std::function<void()>;
     using RunEventHandler = std::function<void(RunEvent&)>;
 
-    // From any thread. False once the loop has decided to end: the task is dropped.
+    // From any thread. False once the loop has decided to end (an exit request with a code
+    // is queued, or the loop is ending): the task is dropped.
     bool post(Task task);
     // From any thread; none is the shell's own request. True while the loop takes requests,
     // and also while it is already ending (the first accepted code stands); false once it

@@ -14,7 +14,20 @@
 #endif
 
 namespace {
-struct AppShellTest : testing::Test, ShellHarness {};
+struct AppShellTest : testing::Test, ShellHarness {
+    // A later start knocks while the running one is held on its way out; then `let_end`
+    // lets it end. Answers the later start's claim.
+    std::expected<SingleInstance::Claim, std::string> start_later_then_end(std::promise<void>& let_end) {
+        std::expected<SingleInstance::Claim, std::string> later = std::unexpected("not claimed");
+        std::thread later_start([&] { later = SingleInstance::claim(instance_key(), StartRequest{{"test-app"}, "/later"}); });
+        // Long enough for the later start to knock while the running one is still ending.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        let_end.set_value();
+        EXPECT_EQ(exit_code(), 0);
+        later_start.join();
+        return later;
+    }
+};
 }  // namespace
 
 TEST_F(AppShellTest, SetupRunsOnceOnTheLoopBeforeAnyCommand) {
@@ -179,15 +192,29 @@ TEST_F(AppShellTest, ALaterStartWhileTheRunningOneEndsWaitsForItToEndAndThenRuns
     shell->request_exit(0);
     ending.get_future().wait();
 
-    std::expected<SingleInstance::Claim, std::string> later = std::unexpected("not claimed");
-    std::thread later_start([&] { later = SingleInstance::claim(instance_key(), StartRequest{{"test-app"}, "/later"}); });
-    // Long enough for the later start to knock while the running one is still ending.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    may_end.set_value();
-    EXPECT_EQ(exit_code(), 0);
-    later_start.join();
+    const auto later = start_later_then_end(may_end);
     ASSERT_TRUE(later) << later.error();
     EXPECT_TRUE(std::holds_alternative<std::unique_ptr<SingleInstance>>(*later)) << "the later start runs itself";
+    EXPECT_EQ(handed, 0);
+}
+
+TEST_F(AppShellTest, ALaterStartWhileAnExitWaitsBehindABusyTaskWaitsForTheEndAndThenRuns) {
+    int handed = 0;
+    description.single_instance = [&](AppShell&, std::vector<std::string>, std::string) { ++handed; };
+    claim_instance();
+    run();
+    std::promise<void> busy, may_go_on;
+    ASSERT_TRUE(shell->post([&busy, go_on = may_go_on.get_future().share()] {
+        busy.set_value();
+        go_on.wait_for(std::chrono::seconds(10));
+    }));
+    busy.get_future().wait();
+    shell->request_exit(0);  // queued behind the busy task, which is still running
+
+    const auto later = start_later_then_end(may_go_on);
+    ASSERT_TRUE(later) << later.error();
+    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<SingleInstance>>(*later))
+        << "the later start is not taken by a loop that will drop it";
     EXPECT_EQ(handed, 0);
 }
 

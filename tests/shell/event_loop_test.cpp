@@ -82,7 +82,7 @@ TEST_F(EventLoopTest, WhatComesAfterTheExitIsDroppedAndTheFirstCodeStands) {
     bool posted_during_exit = true, requested_during_exit = false;
     loop.post([&] { seen.push_back("before"); });
     loop.request_exit(7);
-    loop.post([&] { seen.push_back("after"); });
+    EXPECT_FALSE(loop.post([&] { seen.push_back("after"); })) << "what would never run is refused";
     loop.request_exit(9);
     const int code = loop.run({}, [&](RunEvent& event) {
         seen.push_back(describe(event));
