@@ -139,7 +139,7 @@ void Window::browser_ended(unsigned generation, BrowserEnd end) {
         set_.request_close(*this, true);
         return;
     }
-    say_open_by_hand("The browser ended as soon as it started, so no window opened.", page_.url);
+    say_open_by_hand("The browser ended by itself, at once or with an error, so no window shows the page.", page_.url);
     set_.retire(std::move(browser_));
 }
 

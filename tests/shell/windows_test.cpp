@@ -157,8 +157,8 @@ TEST_F(WindowsTest, ABrowserThatEndsAsSoonAsItStartedIsNoCloseAndSaysWhereThePag
     ASSERT_TRUE(eventually([&] { return !main_window()->is_visible(); }));
     on_loop([] {});
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "The browser ended as soon as it started, so no window opened. Open http://127.0.0.1:9/?label=main in a browser "
-              "instead.\n");
+              "The browser ended by itself, at once or with an error, so no window shows the page. Open "
+              "http://127.0.0.1:9/?label=main in a browser instead.\n");
     EXPECT_TRUE(window_events.empty());
     on_loop([&] { main_window()->show(); });
     EXPECT_EQ(browsers->opened_count(), 2u) << "the next show tries again";
