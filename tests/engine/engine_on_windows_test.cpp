@@ -53,7 +53,9 @@ TEST(EngineOnWindows, ComesUpWithWhatTheMachineHasAndSaysWhatItLacks) {
     if (shown.filter_ok && shown.filter_error) {
         EXPECT_TRUE(matches(shown.filter_error, R"(Windows refused the color filter \(error -?\d+\)\.)"));
     }
-    if (shown.zoom_error) EXPECT_TRUE(matches(shown.zoom_error, R"(Windows refused the zoom \(error -?\d+\)\.)"));
+    if (shown.zoom_error) {
+        EXPECT_TRUE(matches(shown.zoom_error, R"(Windows refused the zoom \(error -?\d+\)\.)"));
+    }
     if (shown.tone_error) {
         EXPECT_TRUE(matches(shown.tone_error,
                             R"(Windows refused the tone curve on .+\.)"
