@@ -135,6 +135,7 @@ TEST(SingleInstanceFolder, IsTheRuntimeFolderElseOneOfTheUsersOwnNamedByTheIdent
         {{}, "/scratch/app.test.tool-" + user},
         // A relative runtime folder is to be ignored.
         {{{"XDG_RUNTIME_DIR", "run"}}, "/scratch/app.test.tool-" + user},
+        {{{"XDG_RUNTIME_DIR", ""}}, "/scratch/app.test.tool-" + user},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.want);

@@ -247,7 +247,7 @@ std::expected<InstanceClaim, std::string> claim_single_instance(const InstanceKe
 }
 
 std::string single_instance_folder(Environment& environment, std::string_view identifier) {
-    if (auto runtime = environment.env("XDG_RUNTIME_DIR"); runtime && runtime->front() == '/') return *runtime;
+    if (auto runtime = environment.env("XDG_RUNTIME_DIR"); runtime && runtime->starts_with('/')) return *runtime;
     const std::string temp = environment.temp_dir().value_or("/tmp");
     return temp + "/" + std::string(identifier) + "-" + std::to_string(::geteuid());
 }
