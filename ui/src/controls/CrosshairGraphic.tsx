@@ -1,4 +1,5 @@
 import type { ReactElement } from 'react';
+import { CROSSHAIR_DEFAULTS } from '../data/crosshairs';
 import type { Crosshair } from '../types/config';
 
 export type CrosshairLook = Pick<
@@ -14,6 +15,18 @@ export interface CrosshairGraphicProps {
   dy?: number;
 }
 
+const HEX_COLOR = /^#[0-9a-f]{6}$/i;
+
+/**
+ * A colour for the drawing: "#" and six hex digits, else the default the core would store
+ * in its place. A crosshair read from someone's code reaches the drawing before the core
+ * has bounded it, and only a plain colour may become a paint value.
+ */
+export function paintColor(text: string, fallback: string): string {
+  const trimmed = String(text).trim();
+  return HEX_COLOR.test(trimmed) ? trimmed : fallback;
+}
+
 /** One crosshair as an SVG picture: the same drawing for the overlay, the preview and thumbnails. */
 export function CrosshairGraphic({ c, box = 240, dx = 0, dy = 0 }: CrosshairGraphicProps) {
   const cx = box / 2 + dx;
@@ -21,11 +34,13 @@ export function CrosshairGraphic({ c, box = 240, dx = 0, dy = 0 }: CrosshairGrap
   const t = Math.max(1, c.thickness);
   const s = Math.max(1, c.size);
   const g = Math.max(0, c.gap);
+  const color = paintColor(c.color, CROSSHAIR_DEFAULTS.color);
+  const outlineColor = paintColor(c.outlineColor, CROSSHAIR_DEFAULTS.outlineColor);
 
   // Bars and the dot: the 2px border is painted under the fill, so 1px shows outside.
   const solid = c.outline
-    ? { fill: c.color, stroke: c.outlineColor, strokeWidth: 2, paintOrder: 'stroke' as const }
-    : { fill: c.color };
+    ? { fill: color, stroke: outlineColor, strokeWidth: 2, paintOrder: 'stroke' as const }
+    : { fill: color };
   const bar = (key: string, x: number, y: number, w: number, h: number) => (
     <rect key={key} x={x} y={y} width={w} height={h} shapeRendering="crispEdges" {...solid} />
   );
@@ -34,8 +49,8 @@ export function CrosshairGraphic({ c, box = 240, dx = 0, dy = 0 }: CrosshairGrap
     const common = { fill: 'none', strokeLinecap: 'square' as const, strokeLinejoin: 'miter' as const };
     return (
       <g key={key}>
-        {c.outline && draw({ ...common, stroke: c.outlineColor, strokeWidth: t + 2 })}
-        {draw({ ...common, stroke: c.color, strokeWidth: t })}
+        {c.outline && draw({ ...common, stroke: outlineColor, strokeWidth: t + 2 })}
+        {draw({ ...common, stroke: color, strokeWidth: t })}
       </g>
     );
   };

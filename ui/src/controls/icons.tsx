@@ -1,20 +1,24 @@
 // The line icons the page uses, by their names in the icon set. Importing each one by
 // name keeps the bundle to the icons actually drawn.
 import {
-  Bookmark, CircleCheck, CirclePause, ClipboardPaste, Columns2, Crosshair, Gamepad2, Info,
-  Layers, Minus, Monitor, MonitorCog, Moon, Palette, Plus, RefreshCw, RotateCcw, Search,
-  Settings, Share2, ShieldCheck, SlidersHorizontal, Smartphone, Sparkles, Square, Trash,
-  TriangleExclamationPoint, Upload, X,
+  Bookmark, Check, CircleCheck, CircleExclamationPoint, CirclePause, ClipboardPaste, Columns2,
+  Copy, Crosshair, Download, Gamepad2, Info, Layers, Minus, Monitor, MonitorCog, Moon, Palette,
+  Plus, Power, RefreshCw, RotateCcw, Search, Settings, Share2, ShieldCheck, SlidersHorizontal,
+  Smartphone, Sparkles, Square, Sun, Trash, TriangleExclamationPoint, Upload, Wifi, X,
   type LucideIcon,
 } from 'lucide-react';
 
 export const ICONS = {
   bookmark: Bookmark,
+  check: Check,
   'circle-check': CircleCheck,
+  'circle-exclamation-point': CircleExclamationPoint,
   'circle-pause': CirclePause,
   'clipboard-paste': ClipboardPaste,
   'columns-2': Columns2,
+  copy: Copy,
   crosshair: Crosshair,
+  download: Download,
   'gamepad-2': Gamepad2,
   info: Info,
   layers: Layers,
@@ -24,6 +28,7 @@ export const ICONS = {
   moon: Moon,
   palette: Palette,
   plus: Plus,
+  power: Power,
   'refresh-cw': RefreshCw,
   'rotate-ccw': RotateCcw,
   search: Search,
@@ -34,9 +39,11 @@ export const ICONS = {
   smartphone: Smartphone,
   sparkles: Sparkles,
   square: Square,
+  sun: Sun,
   trash: Trash,
   'triangle-exclamation-point': TriangleExclamationPoint,
   upload: Upload,
+  wifi: Wifi,
   x: X,
 } satisfies Record<string, LucideIcon>;
 

@@ -2,6 +2,7 @@ import type { ComponentType } from 'react';
 import type { PageId } from '../data/navPages';
 import { BoostZoomPage } from '../pages/boost/BoostZoomPage';
 import { ColorPage } from '../pages/color/ColorPage';
+import { CrosshairPage } from '../pages/crosshair/CrosshairPage';
 import { CustomizePage } from '../pages/customize/CustomizePage';
 import { GamesPage } from '../pages/games/GamesPage';
 import { LibraryPage } from '../pages/library/LibraryPage';
@@ -14,6 +15,7 @@ const PAGES: Partial<Record<PageId, ComponentType>> = {
   color: ColorPage,
   library: LibraryPage,
   customize: CustomizePage,
+  crosshair: CrosshairPage,
   games: GamesPage,
   boost: BoostZoomPage,
 };

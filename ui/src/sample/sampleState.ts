@@ -2,6 +2,7 @@
 // a page load (or a test) always starts from the same state.
 import type { Config, Mode } from '../types/config';
 import type { DisplayInfo, InstalledGame, RunningApp } from '../types/system';
+import { CROSSHAIR_DEFAULTS } from '../data/crosshairs';
 import { LOOK_DEFAULTS } from '../data/lookDefaults';
 
 export const SAMPLE_APP_INFO = {
@@ -48,22 +49,7 @@ export function sampleConfig(): Config {
       method: 'auto',
     },
     zoom: { enabled: false, key: 4, toggle: false, level: 200, onlyInGame: false, smooth: true },
-    crosshair: {
-      enabled: false,
-      key: 0,
-      onlyInGame: false,
-      style: 'cross',
-      color: '#c9b6ff',
-      size: 8,
-      thickness: 2,
-      gap: 4,
-      dot: false,
-      outline: true,
-      outlineColor: '#000000',
-      opacity: 100,
-      offsetX: 0,
-      offsetY: 0,
-    },
+    crosshair: { ...CROSSHAIR_DEFAULTS },
     hotkeys: { pause: 0, compare: 0, hide: 36 },
     ui: { accent: 'moon', startPage: 'color', closeToTray: true, compact: false },
   };

@@ -26,7 +26,7 @@ export function BoostPreview({ baseLook, setup, keyCode, boosting }: BoostPrevie
         <h3>Preview</h3>
         <Segmented value={scene} options={PREVIEW_SCENES} onChange={setScene} />
       </div>
-      <div className="boost-stage">
+      <div className="stage boost-stage">
         <SceneThumbnail scene={scene} look={baseLook} boost={on ? setup : null} width={480} height={270} />
         <span className={on ? 'boost-tag' : 'boost-tag off'}>{on ? `HOLDING ${key}` : `${key} · RELEASED`}</span>
       </div>

@@ -15,7 +15,7 @@ import {
   boostStatus, currentSetup, shownSetups, withoutCurrentSetup, withRenamedSetup, withSetupLook,
 } from './boostRules';
 import { RenameSetupDialog } from './RenameSetupDialog';
-import { useStoredCopy } from './useStoredCopy';
+import { useStoredCopy } from '../../frame/useStoredCopy';
 import { ZoomPanel } from './ZoomPanel';
 
 const NO_KEYS: KeysSeen = { boost: false, zoom: false };

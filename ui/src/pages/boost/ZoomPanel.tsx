@@ -13,7 +13,7 @@ import { invokeCommand } from '../../shell/bridge';
 import type { Config, Zoom } from '../../types/config';
 import { zoomFactor, zoomStatus } from './boostRules';
 import { KeyLight } from './KeyLight';
-import { useStoredCopy } from './useStoredCopy';
+import { useStoredCopy } from '../../frame/useStoredCopy';
 
 /** The zoom's settings: its key, its level and a light for the key. */
 export function ZoomPanel({ keySeen }: { keySeen: boolean }) {

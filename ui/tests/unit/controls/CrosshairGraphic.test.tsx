@@ -101,3 +101,11 @@ test('a shift moves the centre', () => {
   const ring = container.querySelector('circle')!;
   expect([num(ring, 'cx'), num(ring, 'cy')]).toEqual([145, 130]);
 });
+
+test('only a plain colour is painted: anything else draws in the colour the core would store', () => {
+  const svg = draw({ color: 'url(#steal) red', outlineColor: '"/><script>', dot: true });
+  const paints = [...svg.querySelectorAll('rect, circle')].map((el) => [el.getAttribute('fill'), el.getAttribute('stroke')]);
+  expect(new Set(paints.map(String))).toEqual(new Set(['#c9b6ff,#000000']));
+  expect(svg.querySelector('script')).toBeNull();
+  expect(draw({ color: ' #AbCdEf ', style: 'circle' }).querySelectorAll('circle')[1].getAttribute('stroke')).toBe('#AbCdEf');
+});

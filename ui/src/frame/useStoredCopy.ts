@@ -1,7 +1,7 @@
 import { useRef, useState } from 'react';
-import { useSettings, useToast } from '../../frame/AppState';
-import { errorText } from '../../lib/errors';
-import type { Config } from '../../types/config';
+import { useSettings, useToast } from './AppState';
+import { errorText } from '../lib/errors';
+import type { Config } from '../types/config';
 
 /**
  * A working copy of a stored settings record. The page edits it freely; it is replaced by
