@@ -6,6 +6,7 @@ import { CrosshairPage } from '../pages/crosshair/CrosshairPage';
 import { CustomizePage } from '../pages/customize/CustomizePage';
 import { GamesPage } from '../pages/games/GamesPage';
 import { LibraryPage } from '../pages/library/LibraryPage';
+import { MorePage } from '../pages/more/MorePage';
 
 /**
  * The page shown for each page id. A page joins this table when it is built; until
@@ -18,6 +19,7 @@ const PAGES: Partial<Record<PageId, ComponentType>> = {
   crosshair: CrosshairPage,
   games: GamesPage,
   boost: BoostZoomPage,
+  settings: MorePage,
 };
 
 export function PageSwitch({ page }: { page: PageId }) {
