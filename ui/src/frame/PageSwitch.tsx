@@ -7,6 +7,7 @@ import { CustomizePage } from '../pages/customize/CustomizePage';
 import { GamesPage } from '../pages/games/GamesPage';
 import { LibraryPage } from '../pages/library/LibraryPage';
 import { MorePage } from '../pages/more/MorePage';
+import { ResolutionPage } from '../pages/resolution/ResolutionPage';
 
 /**
  * The page shown for each page id. A page joins this table when it is built; until
@@ -15,6 +16,7 @@ import { MorePage } from '../pages/more/MorePage';
 const PAGES: Partial<Record<PageId, ComponentType>> = {
   color: ColorPage,
   library: LibraryPage,
+  resolution: ResolutionPage,
   customize: CustomizePage,
   crosshair: CrosshairPage,
   games: GamesPage,

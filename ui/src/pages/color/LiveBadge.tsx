@@ -1,4 +1,3 @@
-import './LiveBadge.css';
 import { Icon } from '../../controls/icons';
 import { useLive, useSettings } from '../../frame/AppState';
 import { liveDetail } from './colorRules';
