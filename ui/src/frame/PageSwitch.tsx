@@ -6,6 +6,7 @@ import { CrosshairPage } from '../pages/crosshair/CrosshairPage';
 import { CustomizePage } from '../pages/customize/CustomizePage';
 import { GamesPage } from '../pages/games/GamesPage';
 import { LibraryPage } from '../pages/library/LibraryPage';
+import { MonitorPage } from '../pages/monitor/MonitorPage';
 import { MorePage } from '../pages/more/MorePage';
 import { ResolutionPage } from '../pages/resolution/ResolutionPage';
 
@@ -17,6 +18,7 @@ const PAGES: Partial<Record<PageId, ComponentType>> = {
   color: ColorPage,
   library: LibraryPage,
   resolution: ResolutionPage,
+  monitor: MonitorPage,
   customize: CustomizePage,
   crosshair: CrosshairPage,
   games: GamesPage,
