@@ -8,6 +8,7 @@ import { GamesPage } from '../pages/games/GamesPage';
 import { LibraryPage } from '../pages/library/LibraryPage';
 import { MonitorPage } from '../pages/monitor/MonitorPage';
 import { MorePage } from '../pages/more/MorePage';
+import { PhonePage } from '../pages/phone/PhonePage';
 import { ResolutionPage } from '../pages/resolution/ResolutionPage';
 
 /**
@@ -23,6 +24,7 @@ const PAGES: Partial<Record<PageId, ComponentType>> = {
   crosshair: CrosshairPage,
   games: GamesPage,
   boost: BoostZoomPage,
+  phone: PhonePage,
   settings: MorePage,
 };
 
