@@ -8,5 +8,7 @@ export default defineConfig({
     environment: 'node',
     testTimeout: 20_000,
     hookTimeout: 30_000,
+    // Each file runs a Chromium of its own; a few at a time keep a shared machine responsive.
+    maxWorkers: 4,
   },
 });

@@ -14,7 +14,7 @@ const toggle = (page: Page) => page.getByRole('switch', { name: 'Phone control' 
 
 describe('Phone', () => {
   test('on and off: a start under way blocks a second one; the pairing view shows the core\'s image and link', async () => {
-    const { page, sent } = await open({ slow: (c) => (c === 'phone_start' ? 600 : 0) });
+    const { page, sent } = await open({ slow: (c) => (c === 'phone_start' ? 2000 : 0) });
     await page.waitForTimeout(200);
     await shots(page, outputDir(), 'phone-off');
     await page.getByRole('button', { name: 'Turn on' }).click();
