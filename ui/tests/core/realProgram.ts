@@ -28,9 +28,9 @@ const entryScript = (html: string) => html.match(/assets\/index-[\w-]+\.js/)?.[0
  * The program started; it must exist and serve the page that dist/ holds now (make linux
  * after the page's build embeds it), else these tests would test another page.
  */
-export async function programWithThisPage(): Promise<Program> {
+export async function programWithThisPage(options?: { world?: object }): Promise<Program> {
   if (!existsSync(PROGRAM_EXE)) throw new Error(`${PROGRAM_EXE} is missing: build the program first (make linux)`);
-  const started = await startProgram();
+  const started = await startProgram(options);
   const served = await (await fetch(`${started.origin}/`)).text();
   if (entryScript(served) === entryScript(readFileSync(`${DIST}/index.html`, 'utf8'))) return started;
   await started.dispose();

@@ -8,10 +8,9 @@ import { useStoredCopy } from '../../frame/useStoredCopy';
 import { invokeCommand } from '../../shell/bridge';
 import type { Config, Crosshair } from '../../types/config';
 import { CrosshairPreview } from './CrosshairPreview';
-import { CrosshairSettings } from './CrosshairSettings';
+import { CrosshairSettings, type PatchCrosshair } from './CrosshairSettings';
 import { CrosshairShare } from './CrosshairShare';
 import { crosshairStatus } from './crosshairRules';
-import type { PatchCrosshair } from './crosshairSliders';
 import { ReadyCrosshairs } from './ReadyCrosshairs';
 
 /** The crosshair overlay: on or off, its look, a live preview, ready-made ones and codes. */

@@ -7,7 +7,10 @@ import { Toggle } from '../../controls/Toggle';
 import { CROSSHAIR_DEFAULTS, CROSSHAIR_SHAPES, CROSSHAIR_SWATCHES } from '../../data/crosshairs';
 import type { Crosshair } from '../../types/config';
 import { sizeLabel } from './crosshairRules';
-import { LOOK_SLIDERS, OFFSET_SLIDERS, type CrosshairSlider, type PatchCrosshair } from './crosshairSliders';
+import { LOOK_SLIDERS, OFFSET_SLIDERS, type CrosshairSlider } from './crosshairSliders';
+
+/** Lays a change over the working crosshair; with `store` false it only redraws. */
+export type PatchCrosshair = (change: Partial<Crosshair>, store?: boolean) => void;
 
 export interface CrosshairSettingsProps {
   c: Crosshair;

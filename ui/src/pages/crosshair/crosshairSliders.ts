@@ -1,5 +1,4 @@
 // The Crosshair page's sliders: their fields, labels, ranges, neutral points and read-outs.
-import type { Crosshair } from '../../types/config';
 import { offsetReadout } from './crosshairRules';
 
 export type SliderField = 'size' | 'thickness' | 'gap' | 'opacity' | 'offsetX' | 'offsetY';
@@ -31,5 +30,3 @@ export const OFFSET_SLIDERS: readonly CrosshairSlider[] = [
   },
   { field: 'offsetY', label: 'Move up / down', min: -200, max: 200, neutral: 0, format: offsetReadout },
 ];
-
-export type PatchCrosshair = (change: Partial<Crosshair>, store?: boolean) => void;
