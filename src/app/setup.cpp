@@ -98,6 +98,9 @@ std::expected<void, std::string> setup_app(AppShell& app, const Platform& platfo
                                         .engine = std::move(engine),
                                         .crosshair = std::make_shared<CrosshairOverlay>(desktop.overlay)});
     app.state().manage(core);
+    // The commands that list the desktop's programs see the desktop the program watches.
+    app.state().manage(desktop.windows);
+    app.state().manage(desktop.processes);
 
     if (auto tray = build_app_tray(app, shared->settings_copy().enabled); !tray) return tray;
     // A thread that cannot be started ends the program like a tray that cannot be built:

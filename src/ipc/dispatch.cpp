@@ -14,6 +14,7 @@
 #include "ipc/preview_commands.hpp"
 #include "ipc/saved_commands.hpp"
 #include "ipc/settings_commands.hpp"
+#include "ipc/system_commands.hpp"
 #include "ipc/window_commands.hpp"
 
 namespace {
@@ -53,6 +54,10 @@ const std::vector<Command>& command_table() {
         core_command("phone_get", {}, phone_get),
         core_command("phone_start", {}, phone_start),
         core_command("phone_stop", {}, phone_stop),
+        app_command("running_apps", {}, running_apps_answer),
+        app_command("autostart_get", {}, autostart_get),
+        app_command("autostart_set", {"on"}, autostart_set),
+        app_command("gamma_range_unlock", {}, gamma_range_unlock_answer),
     };
     return table;
 }

@@ -1,9 +1,10 @@
 // Where the running program's own executable lies, as the system reports it.
 #pragma once
-#include <optional>
+#include <cstdint>
+#include <expected>
 #include <string>
 
-// The full path, however long; none when the system cannot tell. On Windows it is UTF-8
+// The full path, however long; the system's error code when it cannot tell. On Windows it is UTF-8
 // with every unpaired surrogate as U+FFFD; on Linux it is the path's bytes as they are,
 // which need not be valid UTF-8.
-std::optional<std::string> own_exe_path();
+std::expected<std::string, uint32_t> own_exe_path();

@@ -40,11 +40,9 @@ using Frame = CommandTest;
 
 TEST_F(Frame, NamesThatAreNoCommandAreNotFound) {
     start_core();
-    // Exact names only; some system services are not commands yet.
+    // Exact names only.
     for (const char* name : {"Set_Enabled", "set_enabled ", " set_enabled", "set_enable", "set_enabled_",
-                             "SET_ENABLED", "Display_list", "display_list ", "display_tries",
-                             "autostart_get", "autostart_set", "running_apps",
-                             "gamma_range_unlock", ""}) {
+                             "SET_ENABLED", "Display_list", "display_list ", "display_tries", ""}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(call(name, {{"on", true}}), std::unexpected(std::string("Command ") + name + " not found"));
     }

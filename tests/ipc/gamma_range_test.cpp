@@ -1,5 +1,8 @@
 #include "ipc/command_harness.hpp"
+#include "platform/sim/elevated_runner.hpp"
+#include "platform/sim/manual_clock.hpp"
 #include "platform/sim/registry_world.hpp"
+#include "settings/log.hpp"
 #include "system/gamma_range.hpp"
 #ifndef _WIN32
 #include "platform/scoped_env.hpp"
@@ -73,6 +76,73 @@ TEST(GammaRangeCommandWithoutARegistry, AnswersFalse) {
     EXPECT_EQ(harness.pages->call("gamma_range_get", nlohmann::json::object()), nlohmann::json(false));
 }
 #endif
+
+namespace {
+
+struct GammaRangeUnlock : CommandTest {
+    std::shared_ptr<SimElevatedRunner> runner =
+        std::make_shared<SimElevatedRunner>(registry, ElevatedRun{ElevatedRun::Outcome::waited, 0});
+
+    void SetUp() override {
+        CommandTest::SetUp();
+        harness.shell->state().manage<ElevatedRunner>(runner);
+        install_log(files, std::make_shared<FixedEnvironment>(std::map<std::string, std::string>{{"APPDATA", "/data"}}, "/tmp"),
+                    std::make_shared<ManualClock>(LocalTime{2026, 3, 7, 9, 5, 1}));
+    }
+    void TearDown() override { install_log(nullptr, nullptr, nullptr); }
+
+    std::string log_text() { return files->read_file("/data/Brivel Hueloft/logs/brivel-hueloft.log").value_or(""); }
+};
+
+constexpr const char* unlocked_line = "2026-03-07 09:05:01 gamma range unlocked (GdiIcmGammaRange = 256)\n";
+
+}  // namespace
+
+TEST_F(GammaRangeUnlock, RunsTheSystemsRegistryToolOnceAndAnswersTheValueReadAgain) {
+    EXPECT_EQ(call("gamma_range_unlock"), nlohmann::json(true));
+    EXPECT_EQ(runner->calls(), (std::vector<SimElevatedRunner::Call>{
+                                   {"reg.exe",
+                                    R"(add "HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion\ICM" /v GdiIcmGammaRange /t REG_DWORD /d 256 /f)",
+                                    15'000}}));
+    EXPECT_EQ(log_text(), unlocked_line);
+    EXPECT_EQ(call("gamma_range_get"), nlohmann::json(true));
+}
+
+TEST_F(GammaRangeUnlock, AnswersEveryEndingOfTheRunAsTheUserNeedsToKnowIt) {
+    using O = ElevatedRun::Outcome;
+    struct Case {
+        const char* what;
+        ElevatedRun ending;
+        std::expected<nlohmann::ordered_json, std::string> answer;
+        bool logged;
+        bool set_after;
+    };
+    const auto refused = std::unexpected(std::string("Windows didn't allow it (the prompt was closed)."));
+    const auto not_saved = std::unexpected(std::string("Windows didn't save the setting."));
+    const Case cases[] = {
+        {"the prompt declined", {O::refused}, refused, false, false},
+        {"no process to wait for", {O::no_process}, true, true, true},
+        {"ended with 0", {O::waited, 0}, true, true, true},
+        {"ended with 1", {O::waited, 1}, not_saved, false, false},
+        {"still running after the wait, finishing later", {O::waited, still_active_exit_code}, not_saved, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        registry->set_value(RegistryRoot::local_machine, icm_key, "GdiIcmGammaRange", dword_value(0));
+        const std::string log_before = log_text();
+        runner->end_runs_with(c.ending);
+        EXPECT_EQ(call("gamma_range_unlock"), c.answer);
+        EXPECT_EQ(log_text(), log_before + (c.logged ? unlocked_line : ""));
+        EXPECT_EQ(call("gamma_range_get"), nlohmann::json(c.set_after));
+    }
+}
+
+TEST_F(GammaRangeUnlock, ASuccessfulRunThatLeavesTheValueShortAnswersFalseWithoutAnError) {
+    // The tool reports success, but the value read afterwards does not allow the full range.
+    SimElevatedRunner elsewhere(std::make_shared<SimRegistry>(), ElevatedRun{ElevatedRun::Outcome::waited, 0});
+    EXPECT_EQ(gamma_range_unlock(*registry, elsewhere), false);
+    EXPECT_EQ(log_text(), unlocked_line);
+}
 
 TEST(SimRegistryWorld, ReadsTheValuesOfTheWorldFile) {
     const auto registry = read_registry_world(R"({

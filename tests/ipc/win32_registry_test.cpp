@@ -7,7 +7,11 @@
 #include <random>
 #include <string>
 
+#include "platform/own_exe_path.hpp"
 #include "platform/registry.hpp"
+#include "platform/registry_text.hpp"
+#include "platform/registry_writer.hpp"
+#include "system/autostart.hpp"
 #include "platform/win32/wide.hpp"
 
 namespace {
@@ -42,6 +46,21 @@ TEST(Win32Registry, ReadsAValueWholeWithItsType) {
     EXPECT_EQ((*registry)->read_value(RegistryRoot::current_user, key.path, "empty"), (RegistryValue{REG_BINARY, {}}));
     EXPECT_EQ((*registry)->read_value(RegistryRoot::current_user, key.path, "missing"), std::nullopt);
     EXPECT_EQ((*registry)->read_value(RegistryRoot::current_user, key.path + "\\missing", "number"), std::nullopt);
+}
+
+// The test prefix's own Run key: the value is written, read back and deleted for real.
+TEST(Win32Registry, WritesReadsBackAndDeletesTheRunValue) {
+    const auto registry = make_registry();
+    ASSERT_TRUE(registry) << registry.error();
+    const auto writer = make_registry_writer(*registry);
+    EXPECT_EQ(set_autostart(**registry, *writer, true), true);
+    EXPECT_TRUE(read_autostart_value(**registry));
+    EXPECT_EQ((*registry)->read_value(RegistryRoot::current_user, R"(Software\Microsoft\Windows\CurrentVersion\Run)",
+                                      "Brivel Hueloft"),
+              text_value("\"" + own_exe_path().value() + "\" --tray"));
+    EXPECT_EQ(set_autostart(**registry, *writer, false), false);
+    EXPECT_FALSE(read_autostart_value(**registry));
+    EXPECT_EQ(set_autostart(**registry, *writer, false), false);
 }
 
 #endif

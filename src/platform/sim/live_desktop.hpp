@@ -31,6 +31,9 @@ struct SimWindow {
     uint32_t pid = 0;
     std::string class_name;
     std::optional<ScreenRect> rect;  // none: Windows won't give its rectangle
+    std::u16string title;            // as Windows keeps it, so it may hold a lone surrogate
+    bool visible = true;
+    WindowHandle owner = 0;          // 0: none
 };
 
 struct SimMonitor {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/sim/windows_names.hpp"
-#include "platform/utf16.hpp"
 
 namespace {
 
@@ -25,6 +24,17 @@ std::string folded_path(std::string_view path) {
     std::string folded;
     for (const auto& name : key_names(path)) folded += (folded.empty() ? "" : "\\") + fold_ascii_case(name);
     return folded;
+}
+
+// The key at the path and every key above it, made where missing, each named as first given.
+SimRegistry::Key* make_path(SimRegistry::Tree& tree, RegistryRoot root, bool bits32, std::string_view key) {
+    std::string path;
+    SimRegistry::Key* made = nullptr;
+    for (const auto& part : key_names(key)) {
+        path += (path.empty() ? "" : "\\") + fold_ascii_case(part);
+        made = &tree.keys.try_emplace(Place{root, bits32, path}, SimRegistry::Key{part, {}}).first->second;
+    }
+    return made;
 }
 
 bool is_32_bit(RegistryView view) { return view == RegistryView::bits32; }
@@ -68,6 +78,29 @@ private:
     Place place_;
 };
 
+// A key of the native view opened for writing.
+class SimWritableKey : public WritableRegistryKey {
+public:
+    SimWritableKey(std::shared_ptr<SimRegistry::Tree> tree, Place place) : tree_(std::move(tree)), place_(std::move(place)) {}
+
+    std::expected<void, uint32_t> set_value(std::string_view name, const RegistryValue& value) override {
+        const std::lock_guard lock(tree_->mutex);
+        tree_->keys[place_].values[fold_ascii_case(name)] = value;
+        return {};
+    }
+
+    std::expected<void, uint32_t> delete_value(std::string_view name) override {
+        const std::lock_guard lock(tree_->mutex);
+        // Windows' answer for a value that is not there.
+        if (tree_->keys[place_].values.erase(fold_ascii_case(name)) == 0) return std::unexpected(uint32_t{2});
+        return {};
+    }
+
+private:
+    std::shared_ptr<SimRegistry::Tree> tree_;
+    Place place_;
+};
+
 }  // namespace
 
 SimRegistry::SimRegistry() : tree_(std::make_shared<Tree>()) {}
@@ -77,13 +110,7 @@ void SimRegistry::set_value(RegistryRoot root, std::string_view key, std::string
     const std::lock_guard lock(tree_->mutex);
     for (const bool bits32 : {false, true}) {
         if (view && is_32_bit(*view) != bits32) continue;
-        std::string path;
-        Key* made = nullptr;
-        for (const auto& part : key_names(key)) {
-            path += (path.empty() ? "" : "\\") + fold_ascii_case(part);
-            made = &tree_->keys.try_emplace(Place{root, bits32, path}, Key{part, {}}).first->second;
-        }
-        if (made) made->values[fold_ascii_case(name)] = value;
+        if (Key* made = make_path(*tree_, root, bits32, key)) made->values[fold_ascii_case(name)] = value;
     }
 }
 
@@ -99,17 +126,21 @@ std::unique_ptr<RegistryKey> SimRegistry::open_key(RegistryRoot root, std::strin
     return std::make_unique<SimKey>(tree_, std::move(place));
 }
 
+std::expected<std::unique_ptr<WritableRegistryKey>, uint32_t> SimRegistry::create_key(RegistryRoot root,
+                                                                                     std::string_view key) {
+    const std::lock_guard lock(tree_->mutex);
+    if (tree_->write_error) return std::unexpected(*tree_->write_error);
+    make_path(*tree_, root, false, key);
+    return std::make_unique<SimWritableKey>(tree_, Place{root, false, folded_path(key)});
+}
+
+void SimRegistry::refuse_writes(uint32_t error) {
+    const std::lock_guard lock(tree_->mutex);
+    tree_->write_error = error;
+}
+
 RegistryValue dword_value(uint32_t number) {
     return {registry_type::dword,
             {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8), static_cast<uint8_t>(number >> 16),
              static_cast<uint8_t>(number >> 24)}};
-}
-
-RegistryValue text_value(std::string_view utf8) {
-    RegistryValue value{registry_type::sz, {}};
-    for (const char16_t unit : to_wide_nul(utf8)) {
-        value.data.push_back(static_cast<uint8_t>(unit & 0xFF));
-        value.data.push_back(static_cast<uint8_t>(unit >> 8));
-    }
-    return value;
 }

@@ -14,8 +14,10 @@
 #include <utility>
 
 #include "platform/registry.hpp"
+#include "platform/registry_text.hpp"
+#include "platform/registry_writer.hpp"
 
-class SimRegistry : public Registry {
+class SimRegistry : public Registry, public RegistryWriter {
 public:
     SimRegistry();
 
@@ -27,6 +29,12 @@ public:
     std::optional<RegistryValue> read_value(RegistryRoot root, std::string_view key, std::string_view name) override;
     std::unique_ptr<RegistryKey> open_key(RegistryRoot root, std::string_view key, RegistryView view) override;
 
+    // Writing goes to the native view. From `refuse_writes` on, opening a key for writing
+    // fails with that Windows error (5: access denied).
+    std::expected<std::unique_ptr<WritableRegistryKey>, uint32_t> create_key(RegistryRoot root,
+                                                                            std::string_view key) override;
+    void refuse_writes(uint32_t error);
+
     struct Key {
         std::string name;                             // its own name, as first spelled
         std::map<std::string, RegistryValue> values;  // by folded value name
@@ -36,12 +44,12 @@ public:
     struct Tree {
         std::mutex mutex;
         std::map<Place, Key> keys;
+        std::optional<uint32_t> write_error;
     };
 
 private:
     std::shared_ptr<Tree> tree_;
 };
 
-// The value forms a test writes most: a REG_DWORD, and a text as REG_SZ (NUL-terminated).
+// The value form a test writes most beside a text (text_value): a REG_DWORD.
 RegistryValue dword_value(uint32_t number);
-RegistryValue text_value(std::string_view utf8);

@@ -1,14 +1,9 @@
 #include "platform/win32/error_text.hpp"
 
-#include "platform/win32/wide.hpp"
+#include "platform/os_error_text.hpp"
 
 std::string windows_error_text(DWORD code) {
-    wchar_t text[512];
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                                  text, static_cast<DWORD>(std::size(text)), nullptr);
-    // Windows ends its sentences with a line break.
-    while (length > 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r' || text[length - 1] == L' '))
-        --length;
     const std::string suffix = "(error " + std::to_string(code) + ")";
-    return length == 0 ? suffix : utf8_of(text, length) + " " + suffix;
+    const std::string text = os_error_message(code);
+    return text.empty() ? suffix : text + " " + suffix;
 }

@@ -4,6 +4,7 @@
 #include "platform/win32/overlay_window.hpp"
 #include "platform/win32/process_list.hpp"
 #include "platform/win32/raw_input.hpp"
+#include "platform/win32/top_level_windows.hpp"
 
 DesktopPlatform make_desktop_platform() {
     return DesktopPlatform{
@@ -12,5 +13,6 @@ DesktopPlatform make_desktop_platform() {
         .keyboard = std::make_shared<Win32KeyboardState>(),
         .raw_input = std::make_shared<Win32RawInput>(),
         .overlay = std::make_shared<Win32OverlayWindow>(),
+        .windows = std::make_shared<Win32TopLevelWindows>(),
     };
 }

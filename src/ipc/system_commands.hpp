@@ -1,0 +1,10 @@
+// The commands that reach into the system beyond colours: the programs open on the
+// desktop, starting with Windows, and unlocking the full gamma range.
+#pragma once
+#include "ipc/answer.hpp"
+#include "shell/app_shell.hpp"
+
+Answer running_apps_answer(AppShell& app);
+Answer autostart_get(AppShell& app);
+Answer autostart_set(AppShell& app, bool on);
+Answer gamma_range_unlock_answer(AppShell& app);
