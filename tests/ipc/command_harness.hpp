@@ -33,6 +33,7 @@ struct CommandTest : ::testing::Test {
         harness.run();
         // The machine parts the commands read without Core: the test's, never the host's.
         harness.shell->state().manage<Registry>(registry);
+        harness.shell->state().manage<RegistryWriter>(registry);
         harness.shell->state().manage<Environment>(
             std::make_shared<FixedEnvironment>(std::map<std::string, std::string>{{"APPDATA", "/data"}}, "/tmp"));
     }
