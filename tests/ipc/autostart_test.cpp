@@ -1,5 +1,6 @@
 // Starting with Windows through the current user's Run key.
 #include "ipc/command_harness.hpp"
+#include "platform/os_error_text.hpp"
 #include "platform/own_exe_path.hpp"
 
 namespace {
@@ -55,7 +56,11 @@ TEST_F(AutostartCommand, OverwritesAnotherProgramsOrANumberAndAnswersWhatItReads
 
 TEST_F(AutostartCommand, ARefusedWriteAnswersTheSystemsSentenceWithItsCode) {
     registry->refuse_writes(5);
-    EXPECT_EQ(call("autostart_set", {{"on", true}}), std::unexpected(std::string("Access is denied. (os error 5)")));
+    // The machine's own sentence: on Linux the simulated one gives Windows' English text.
+    EXPECT_EQ(call("autostart_set", {{"on", true}}), std::unexpected(os_error_message(5) + " (os error 5)"));
+#ifndef _WIN32
+    EXPECT_EQ(os_error_message(5), "Access is denied.");
+#endif
     EXPECT_EQ(run_value(*registry), std::nullopt);
 }
 
