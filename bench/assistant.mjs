@@ -4,6 +4,10 @@
 // so it is timed on its own; a warm-up on other generated messages follows, then each set is
 // read once with its new words not yet in the typo cache, and again.
 //
+// Then one whole reply (composeAnswer: understanding, recognition, the look change and the
+// answer), timed per message through conversations: the golden dialogues and generated ones,
+// each turn answered with the memory the turns before it left, as the Ask page does.
+//
 //   node bench/assistant.mjs          (after `npm ci` in ui/)
 //
 // It also builds the assistant as the page would ship it (minified, one chunk) and prints that
@@ -50,7 +54,10 @@ const folder = mkdtempSync(join(tmpdir(), 'assistant-bench-'));
 try {
   const file = join(folder, 'assistant.mjs');
   writeFileSync(file, await bundle(join(here, 'assistant-entry.ts'), false));
-  const { parseRequest, recognizeGame, EXAMPLE_MESSAGES, generatedMessages } = await import(pathToFileURL(file).href);
+  const {
+    parseRequest, recognizeGame, composeAnswer, EXAMPLE_MESSAGES, generatedMessages, context, converse,
+    LOCAL_GAMES, generatedConversations, DIALOGUES,
+  } = await import(pathToFileURL(file).href);
 
   const local = [
     { name: 'ELDEN RING', exe: 'eldenring.exe' },
@@ -72,6 +79,23 @@ try {
   const generated = generatedMessages(5000, 99);
   report('generated messages, first reading', generated.map(read));
   report('generated messages, read again', generated.map(read));
+
+  const ctx = context(LOCAL_GAMES);
+  const replies = (conversations) => {
+    const samples = [];
+    const timed = (...args) => {
+      const sent = performance.now();
+      const reply = composeAnswer(...args);
+      samples.push(performance.now() - sent);
+      return reply;
+    };
+    for (const messages of conversations) converse(messages, ctx, timed);
+    return samples;
+  };
+  replies(generatedConversations(300, 1));
+  const dialogues = DIALOGUES.map((d) => d.messages);
+  report('whole replies, golden dialogues (20 rounds)', replies(Array.from({ length: 20 }, () => dialogues).flat()));
+  report('whole replies, generated conversations', replies(generatedConversations(2000, 99)));
 
   const chunk = await bundle(join(ui, 'src', 'assistant', 'index.ts'), true);
   console.log(`assistant chunk: ${kb(chunk.length)} minified, ${kb(brotli(chunk))} Brotli`);

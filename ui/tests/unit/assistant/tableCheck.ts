@@ -17,6 +17,10 @@ import * as requestWords from '../../../src/assistant/data/requestWords';
 import * as scenes from '../../../src/assistant/data/scenes';
 import * as styleWords from '../../../src/assistant/data/styleWords';
 import * as traits from '../../../src/assistant/data/traits';
+import * as answerTexts from '../../../src/assistant/data/answerTexts';
+import * as knowledgeTexts from '../../../src/assistant/data/knowledgeTexts';
+import * as lookWords from '../../../src/assistant/data/lookWords';
+import { roundTo5 } from '../../../src/assistant/lookSteps';
 import type { AxisWords } from '../../../src/assistant/data/axisWords';
 import type { DetailedGame } from '../../../src/assistant/data/detailedGames';
 import type { GameMap, Kind } from '../../../src/assistant/types';
@@ -26,7 +30,8 @@ export const FIXTURES = join(import.meta.dirname, '../../fixtures/assistant');
 
 const MODULES: readonly Record<string, unknown>[] = [
   catalog, areaWords, axisWords, correctionWords, detailedGames, kindPatterns, moreGames,
-  ordinaryWords, recognitionWords, requestWords, scenes, styleWords, traits,
+  ordinaryWords, recognitionWords, requestWords, scenes, styleWords, traits, answerTexts,
+  knowledgeTexts, lookWords,
 ];
 
 /** The table exported under this name by exactly one of the assistant's modules. */
@@ -97,7 +102,41 @@ function mapLines(): string[] {
   }).join('; ')));
 }
 
+const quoted = (text: string) => `"${text}"`;
+const code = (id: string) => `\`${id}\``;
+
+/** Rows of an id and one text or a pair of texts. */
+function textRows(name: string): string[] {
+  return Object.entries(table<Record<string, string | readonly string[]>>(name)).map(([id, texts]) =>
+    row(code(id), ...(typeof texts === 'string' ? [texts] : texts).map(quoted)));
+}
+
+const READ_OUTS: Record<lookWords.ReadOut, string> = {
+  percent: 'percent', gamma: 'gamma', signed: 'signed', brightness: '100 + value, "%"',
+};
+
+const termForm = ({ words: w, later }: knowledgeTexts.TermForm) =>
+  (later ? `${or(w)}${w.length > 2 ? ',' : ''} followed later by ${or(later)}` : words(w));
+
 const RENDER: Record<string, (copied: readonly string[]) => string[]> = {
+  KIND_COLOR_FACTOR: () => Object.entries(table<Record<string, number>>('KIND_COLOR_FACTOR')).map(([kind, factor]) =>
+    row(code(kind), String(factor), [140, 190, 255].map((t) => roundTo5(Math.min(300, t * factor))).join('/'))),
+  LOOK_FIELD_INFO: () => table<readonly lookWords.LookFieldInfo[]>('LOOK_FIELD_INFO').map((f) =>
+    row(f.field, quoted(f.label), READ_OUTS[f.readOut], quoted(f.rise), quoted(f.fall))),
+  MOVE_WORDS: () => textRows('MOVE_WORDS'),
+  COMPLAINT_WORDS: () => textRows('COMPLAINT_WORDS'),
+  STYLE_WORDS: () => {
+    const pairs = textRows('STYLE_WORDS').map((line) => line.slice(2, -2));
+    return pairs.filter((_, i) => i % 2 === 0).map((first, i) => `| ${first} | ${pairs[2 * i + 1]} |`);
+  },
+  KIND_REASONS: () => textRows('KIND_REASONS'),
+  KIND_DESCRIPTIONS: () => textRows('KIND_DESCRIPTIONS'),
+  STANDS_OUT_AGAINST: () => table<typeof knowledgeTexts.STANDS_OUT_AGAINST>('STANDS_OUT_AGAINST')
+    .map(([color, text]) => row(color, quoted(text))),
+  SETTING_TERMS: () => table<typeof knowledgeTexts.SETTING_TERMS>('SETTING_TERMS')
+    .map(([w, answer]) => row(words(w), quoted(answer))),
+  COLOR_TERMS: () => table<typeof knowledgeTexts.COLOR_TERMS>('COLOR_TERMS')
+    .map(({ forms, answer }) => row(forms.map(termForm).join('; or '), quoted(answer))),
   TRAITS: () => Object.entries(table<typeof traits.TRAITS>('TRAITS'))
     .map(([trait, t]) => row(trait, `"${t.is}"`, `"${t.so}"`, `"${t.aim}"`)),
   DETAILED_GAMES: () => {
