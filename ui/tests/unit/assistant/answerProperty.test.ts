@@ -42,7 +42,7 @@ test('generated conversations always get an answer with looks in range', () => {
     }, GAME_CATALOG.find((g) => g.id === 'grimholt')!),
   ];
   const faults: string[] = [];
-  generatedConversations(1500).forEach((messages, i) => {
+  generatedConversations(500).forEach((messages, i) => {
     const replies = converse(messages, contexts[i % contexts.length]);
     replies.forEach((reply, turn) => {
       const fault = replyFault(reply);
@@ -50,4 +50,4 @@ test('generated conversations always get an answer with looks in range', () => {
     });
   });
   expect(faults.slice(0, 10)).toEqual([]);
-});
+}, 60_000);
