@@ -1,15 +1,17 @@
 // The line icons the page uses, by their names in the icon set. Importing each one by
 // name keeps the bundle to the icons actually drawn.
 import {
-  Bookmark, Check, CircleCheck, CircleExclamationPoint, CirclePause, ClipboardPaste, Columns2,
-  Copy, Crosshair, Download, Gamepad2, Info, Layers, Minus, Monitor, MonitorCog, Moon, Palette,
-  Plus, Power, RefreshCw, RotateCcw, Search, Settings, Share2, ShieldCheck, SlidersHorizontal,
-  Smartphone, Sparkles, Square, Sun, Trash, TriangleExclamationPoint, Upload, Wifi, X,
+  Bookmark, BookmarkPlus, Check, CircleCheck, CircleExclamationPoint, CirclePause, ClipboardPaste,
+  Columns2, Copy, Crosshair, Download, Gamepad2, Info, Layers, Minus, Monitor, MonitorCog, Moon,
+  Palette, Plus, Power, RefreshCw, RotateCcw, Search, Send, Settings, Share2, ShieldCheck,
+  SlidersHorizontal, Smartphone, Sparkles, Square, Sun, Trash, TriangleExclamationPoint, Undo2,
+  Upload, Wifi, X,
   type LucideIcon,
 } from 'lucide-react';
 
 export const ICONS = {
   bookmark: Bookmark,
+  'bookmark-plus': BookmarkPlus,
   check: Check,
   'circle-check': CircleCheck,
   'circle-exclamation-point': CircleExclamationPoint,
@@ -32,6 +34,7 @@ export const ICONS = {
   'refresh-cw': RefreshCw,
   'rotate-ccw': RotateCcw,
   search: Search,
+  send: Send,
   settings: Settings,
   'share-2': Share2,
   'shield-check': ShieldCheck,
@@ -42,6 +45,7 @@ export const ICONS = {
   sun: Sun,
   trash: Trash,
   'triangle-exclamation-point': TriangleExclamationPoint,
+  'undo-2': Undo2,
   upload: Upload,
   wifi: Wifi,
   x: X,

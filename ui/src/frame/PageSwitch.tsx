@@ -1,6 +1,7 @@
 import type { ComponentType } from 'react';
 import type { PageId } from '../data/navPages';
 import { BoostZoomPage } from '../pages/boost/BoostZoomPage';
+import { AskPage } from '../pages/ask/AskPage';
 import { ColorPage } from '../pages/color/ColorPage';
 import { CrosshairPage } from '../pages/crosshair/CrosshairPage';
 import { CustomizePage } from '../pages/customize/CustomizePage';
@@ -17,6 +18,7 @@ import { ResolutionPage } from '../pages/resolution/ResolutionPage';
  */
 const PAGES: Partial<Record<PageId, ComponentType>> = {
   color: ColorPage,
+  ask: AskPage,
   library: LibraryPage,
   resolution: ResolutionPage,
   monitor: MonitorPage,

@@ -4,7 +4,7 @@
 import { afterAll, beforeAll } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { errorText } from '../../src/lib/errors';
-import { createSampleBackend } from '../../src/sample/mock';
+import { createSampleBackend, type SampleBackend } from '../../src/sample/mock';
 import { DIST, launchBrowser } from './browser';
 import { KEY, delay } from './fakeCore';
 import { goTo, WINDOW } from './pages';
@@ -16,10 +16,13 @@ export interface SampleShellOptions {
   slow?: (command: string, args: Record<string, unknown>) => number;
   /** An answer of the test's own; undefined lets the sample backend answer. */
   answer?: (command: string, args: Record<string, unknown>) => FakeAnswer | undefined;
+  /** The backend behind the shell, when the test reads back what was stored; else a fresh one. */
+  sample?: SampleBackend;
 }
 
-export function sampleShell({ slow = () => 0, answer = () => undefined }: SampleShellOptions = {}): FakeShellOptions {
-  const sample = createSampleBackend('', 0);
+export function sampleShell({
+  slow = () => 0, answer = () => undefined, sample = createSampleBackend('', 0),
+}: SampleShellOptions = {}): FakeShellOptions {
   return {
     key: KEY,
     label: 'main',

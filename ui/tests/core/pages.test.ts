@@ -1,4 +1,4 @@
-// The Library, Customize, Games and Boost & Zoom pages on the real program, through its
+// The Ask, Library, Customize, Games and Boost & Zoom pages on the real program, through its
 // page host, on a simulated machine of the test's own: each change must reach config.json.
 import { readFileSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
@@ -28,6 +28,36 @@ describe('on the real program', () => {
   }
   const stored = () => JSON.parse(readFileSync(core.config_file, 'utf8'));
   const row = (page: Page, title: string) => page.locator('.srow', { has: page.locator('.t', { hasText: title }) });
+
+  test('Ask: a request goes on the screen with the switch on, not with it off, and undo takes it back', async () => {
+    const onScreen = async () => ((await core.call('state_get')) as { active: { look: Record<string, unknown> } }).active.look;
+    const say = async (page: Page, text: string) => {
+      const before = await page.locator('.ask-msg.brivel').count();
+      await page.getByLabel('Your message').fill(text);
+      await page.getByLabel('Your message').press('Enter');
+      await expect.poll(() => page.locator('.ask-msg.brivel').count()).toBe(before + 1);
+      return page.locator('.ask-msg.brivel').last();
+    };
+    const page = await open('Ask', '.ask-log');
+    const darker = await say(page, 'make it darker');
+    expect(await darker.locator('.ask-text').textContent()).toBe('Made it darker.');
+    expect(await darker.locator('.ask-status').textContent()).toBe('On your screen now.');
+    await expect.poll(() => stored().defaultLook).toMatchObject({ gamma: 83, brightness: -8, shadows: -5 });
+    expect(await onScreen()).toMatchObject({ gamma: 83, brightness: -8, shadows: -5 });
+    await page.screenshot({ path: `${outputDir()}/ask-on-core.png` });
+
+    await page.getByRole('switch', { name: 'Change my screen right away' }).click();
+    const warmer = await say(page, 'warmer');
+    expect(await warmer.locator('.ask-status').textContent()).toBe('Preview only. Press Apply to use it.');
+    expect(stored().defaultLook.temperature).toBe(0);
+
+    await say(page, 'undo');
+    const back = await say(page, 'undo');
+    expect(await back.locator('.ask-text').textContent()).toBe('Okay, I put it back to how it was before that change.');
+    await expect.poll(() => stored().defaultLook).toMatchObject({ gamma: 100, brightness: 0, shadows: 0 });
+    expect(await onScreen()).toMatchObject({ gamma: 100, brightness: 0, shadows: 0 });
+    await page.context().close();
+  });
 
   test('Customize: a key and an accent are stored', async () => {
     const page = await open('Customize', '.keycap');
