@@ -10,10 +10,12 @@ import './AskPage.css';
 export function AskPage() {
   const { messages, busy, live, setLive, installed, send, applyFromCard, targetOf } = useAskSession();
   const [input, setInput] = useState('');
-  const end = useRef<HTMLDivElement>(null);
+  const log = useRef<HTMLDivElement>(null);
 
+  // A new message scrolls the log to its end; the page around it stays where it is.
   useEffect(() => {
-    end.current?.scrollIntoView({ behavior: 'smooth', block: 'end' });
+    const box = log.current;
+    box?.scrollTo({ top: box.scrollHeight, behavior: 'smooth' });
   }, [messages.length]);
 
   const submit = (e: FormEvent) => {
@@ -29,7 +31,7 @@ export function AskPage() {
       />
       <div className="split ask">
         <div className="panel ask-chat">
-          <div className="ask-log">
+          <div className="ask-log" ref={log}>
             {messages.map((message, i) => (
               <AskMessageRow
                 key={message.id}
@@ -43,7 +45,6 @@ export function AskPage() {
                 }}
               />
             ))}
-            <div ref={end} />
           </div>
           <form className="ask-input" onSubmit={submit}>
             <input
