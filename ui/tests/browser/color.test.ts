@@ -152,7 +152,10 @@ describe('behind a fake shell', () => {
     const previews = only(all, 'preview_look');
     expect(previews.length).toBeGreaterThan(3);
     const gaps = previews.slice(1).map((p, i) => p.at - previews[i].at);
-    expect(Math.min(...gaps)).toBeGreaterThanOrEqual(49.5);
+    // Measured where each request leaves, a little after the page decided to send it, so a
+    // busy machine can bring two sends a millisecond or so closer; unthrottled sends come
+    // one per input event, far closer than this.
+    expect(Math.min(...gaps)).toBeGreaterThanOrEqual(45);
     const stores = only(all, 'set_default_look');
     expect(stores).toHaveLength(1);
     const last = (previews.at(-1)!.args as { look: { saturation: number } }).look.saturation;

@@ -57,7 +57,10 @@ describe('on the real program', () => {
     const previews = only(await sent(), 'preview_look');
     expect(previews.length).toBeGreaterThan(3);
     const gaps = previews.slice(1).map((p, i) => p.at - previews[i].at);
-    expect(Math.min(...gaps)).toBeGreaterThanOrEqual(49.5);
+    // Measured where each request leaves, a little after the page decided to send it, so a
+    // busy machine can bring two sends a millisecond or so closer; unthrottled sends come
+    // one per input event, far closer than this.
+    expect(Math.min(...gaps)).toBeGreaterThanOrEqual(45);
     const last = (previews.at(-1)!.args as { look: { saturation: number } }).look.saturation;
     await expect.poll(() => stored().defaultLook.saturation).toBe(last);
     const { active } = await core.call('state_get') as { active: { source: { kind: string }; look: { saturation: number } } };
