@@ -53,7 +53,8 @@ std::expected<void, std::string> start_desktop_threads(AppShell& app, const Core
                                                        const DesktopPlatform& desktop) {
     auto events = std::make_shared<ShellEvents>(app);
     auto watching = start_foreground_watcher(
-        ForegroundWatcher{core.shared, desktop.foreground, desktop.processes, events, core.crosshair}, platform.clock);
+        ForegroundWatcher{core.shared, desktop.foreground, desktop.processes, events, core.crosshair, app.own_processes()},
+        platform.clock);
     if (!watching) return std::unexpected(concat("spawn foreground thread: ", watching.error()));
     start_raw_input_thread(desktop.raw_input);
     auto keys = start_keys_thread(

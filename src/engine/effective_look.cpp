@@ -16,7 +16,7 @@ struct Choice {
 Choice choose_look(const Config& config, const LiveState& live, const std::string& own_exe) {
     if (!config.enabled) return {Look{}, PausedSource{}};
     if (live.compare) return {Look{}, CompareSource{}};
-    if (live.foreground && *live.foreground == own_exe) {
+    if (own_window_in_front(live, own_exe)) {
         if (live.preview) return {*live.preview, EditingSource{}};
         return {config.default_look, DefaultSource{}};
     }
@@ -62,7 +62,7 @@ std::optional<Active> apply_effective_look(CoreShared& shared) {
     return shared.live.with([&](LiveState& live) -> std::optional<Active> {
         const Choice choice = choose_look(config, live, shared.own_exe);
         const Look look = clamp_look(choice.look);
-        const bool game = in_game(config, live.foreground, live.fullscreen, shared.own_exe);
+        const bool game = in_game(config, live, shared.own_exe);
         const std::optional<BoostLook> boost = boost_in_effect(config, live, game);
         const bool use_gamma = boost_uses_gamma(config.dark_boost.method, live);
         const float factor = zoom_factor(config, live, game);

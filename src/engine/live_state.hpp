@@ -10,6 +10,7 @@
 
 struct LiveState {
     std::optional<std::string> foreground;  // exe in front, normal form; none when unknown
+    bool own_window = false;  // the window in front is of a process started for the program's windows
     std::optional<Active> last_active;
     std::optional<BoostLook> last_boost;
     std::optional<Look> preview;  // the look being edited in the front end, clamped

@@ -21,7 +21,7 @@ Answer running_apps_answer(AppShell& app) {
     if (!processes) return string_to_invoke_error(processes.error());
     // Worked out afresh on every call.
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const RunningApp& entry : running_apps(**windows, **processes, own_exe_name()))
+    for (const RunningApp& entry : running_apps(**windows, **processes, own_exe_name(), *app.own_processes()))
         list.push_back({{"exe", entry.exe}, {"title", entry.title}});
     return list;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/environment.hpp"
+#include "platform/own_processes.hpp"
 
 struct BrowserPage {
     std::string url;
@@ -57,6 +58,13 @@ public:
     // when the browser ends by itself.
     virtual std::expected<std::unique_ptr<BrowserWindow>, std::string> open(
         const BrowserPage& page, std::function<void(BrowserEnd)> on_ended) = 0;
+
+    // The browsers it started that have not ended yet: each is listed from its start until
+    // it has ended, and no longer.
+    std::shared_ptr<const OwnProcesses> processes() const { return processes_; }
+
+protected:
+    const std::shared_ptr<OwnProcesses> processes_ = std::make_shared<OwnProcesses>();
 };
 
 // The browser named by BRIVEL_BROWSER (a program's path, or "none" for no browser), else

@@ -87,6 +87,9 @@ public:
 
     StateStore& state() { return state_; }
     std::shared_ptr<Window> get_window(std::string_view label) const;
+    // The processes of the windows' browsers while they run: what the program counts as its
+    // own besides its exe. From any thread.
+    std::shared_ptr<const OwnProcesses> own_processes() const { return windows_.own_processes(); }
 
     // The icon goes into the notification area at once; its handlers run on the loop.
     std::expected<std::shared_ptr<Tray>, std::string> build_tray(TrayIconBuilder builder);

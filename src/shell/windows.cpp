@@ -145,7 +145,12 @@ void Window::browser_ended(unsigned generation, BrowserEnd end) {
 
 WindowSet::WindowSet(AppShell& app, EventLoop& loop, std::shared_ptr<BrowserLauncher> launcher,
                      std::string profile_root, EventHook hook)
-    : app_(app), loop_(loop), launcher_(std::move(launcher)), profile_root_(std::move(profile_root)), hook_(std::move(hook)) {}
+    : app_(app),
+      loop_(loop),
+      launcher_(std::move(launcher)),
+      own_processes_(launcher_ ? launcher_->processes() : std::make_shared<const OwnProcesses>()),
+      profile_root_(std::move(profile_root)),
+      hook_(std::move(hook)) {}
 
 WindowSet::~WindowSet() { close_all(); }
 

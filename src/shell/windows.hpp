@@ -123,6 +123,8 @@ public:
     // On the loop's thread: makes the window, showing it when it is declared visible.
     void create(const WindowDeclaration& declaration, const std::string& page_address);
     std::shared_ptr<Window> get(std::string_view label) const;
+    // The browsers' processes while they run; empty without a launcher.
+    std::shared_ptr<const OwnProcesses> own_processes() const { return own_processes_; }
     // The shell's clean-up: every browser ends and the windows are forgotten, with no events.
     // Waits for the browsers that were ending too.
     void close_all();
@@ -143,6 +145,7 @@ private:
     AppShell& app_;
     EventLoop& loop_;
     const std::shared_ptr<BrowserLauncher> launcher_;
+    const std::shared_ptr<const OwnProcesses> own_processes_;
     const std::string profile_root_;
     const EventHook hook_;
     mutable std::mutex mutex_;

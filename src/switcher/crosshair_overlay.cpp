@@ -20,14 +20,13 @@ void update_crosshair_window(CrosshairOverlay& overlay, CoreShared& shared) {
     const std::lock_guard lock(overlay.mutex_);
     const Config config = shared.settings_copy();
     struct Live {
-        std::optional<std::string> foreground;
-        bool fullscreen;
+        bool game;
         bool hidden;
     };
-    const Live live = shared.live.with([](const LiveState& l) { return Live{l.foreground, l.fullscreen, l.crosshair_hidden}; });
+    const Live live = shared.live.with(
+        [&](const LiveState& l) { return Live{in_game(config, l, shared.own_exe), l.crosshair_hidden}; });
     const Crosshair& crosshair = config.crosshair;
-    const bool wanted = config.enabled && crosshair.enabled && !live.hidden &&
-                        (!crosshair.only_in_game || in_game(config, live.foreground, live.fullscreen, shared.own_exe));
+    const bool wanted = config.enabled && crosshair.enabled && !live.hidden && (!crosshair.only_in_game || live.game);
 
     OverlayWindow& window = *overlay.window_;
     if (!wanted) {

@@ -5,10 +5,13 @@
 
 #include "switcher/process_names.hpp"
 
-std::optional<std::string> exe_in_front(ForegroundProbe& probe, ProcessList& processes) {
+uint32_t process_in_front(ForegroundProbe& probe) {
     const WindowHandle window = probe.foreground_window();
-    if (window == 0) return std::nullopt;
-    const uint32_t pid = probe.window_process_id(window);
+    if (window == 0) return 0;
+    return probe.window_process_id(window);
+}
+
+std::optional<std::string> exe_of_process(ProcessList& processes, uint32_t pid) {
     if (pid == 0) return std::nullopt;
     if (auto exe = exe_name_of_pid(processes, pid)) return exe;
     ProcessMap map = process_exe_map(processes);
@@ -35,7 +38,8 @@ bool front_window_covers_monitor(ForegroundProbe& probe) {
 
 ForegroundReading read_foreground(ForegroundProbe& probe, ProcessList& processes) {
     ForegroundReading reading;
-    reading.exe = exe_in_front(probe, processes);
+    reading.pid = process_in_front(probe);
+    reading.exe = exe_of_process(processes, reading.pid);
     reading.covers_monitor = front_window_covers_monitor(probe);
     reading.exclusive = probe.exclusive_fullscreen();
     return reading;

@@ -8,8 +8,10 @@
 
 void foreground_pass(const ForegroundWatcher& watcher) {
     ForegroundReading reading = read_foreground(*watcher.probe, *watcher.processes);
+    const bool own_window = reading.pid != 0 && watcher.own_processes && watcher.own_processes->contains(reading.pid);
     watcher.shared->live.with([&](LiveState& live) {
         live.foreground = std::move(reading.exe);
+        live.own_window = own_window;
         live.fullscreen = reading.covers_monitor || reading.exclusive;
         live.exclusive = reading.exclusive;
     });

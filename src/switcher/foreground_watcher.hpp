@@ -9,6 +9,7 @@
 #include "engine/front_end_events.hpp"
 #include "platform/clock.hpp"
 #include "platform/foreground_probe.hpp"
+#include "platform/own_processes.hpp"
 #include "platform/process_list.hpp"
 #include "switcher/crosshair_overlay.hpp"
 
@@ -18,6 +19,9 @@ struct ForegroundWatcher {
     std::shared_ptr<ProcessList> processes;
     std::shared_ptr<FrontEndEvents> events;
     std::shared_ptr<CrosshairOverlay> overlay;
+    // The processes of the program's own windows (the main window's browser); none: the
+    // exe name alone tells the program's own window.
+    std::shared_ptr<const OwnProcesses> own_processes;
 };
 
 // One pass: reads the window in front into the live state, re-evaluates the look (emitting

@@ -39,11 +39,14 @@ std::vector<CollectedWindow> collect_windows(TopLevelWindows& windows) {
 
 }  // namespace
 
-std::vector<RunningApp> running_apps(TopLevelWindows& windows, ProcessList& processes, const std::string& own_exe) {
+std::vector<RunningApp> running_apps(TopLevelWindows& windows, ProcessList& processes, const std::string& own_exe,
+                                     const OwnProcesses& own) {
     const auto collected = collect_windows(windows);
     const ProcessMap names = process_exe_map(processes);
     std::map<std::string, RunningApp> apps;  // std::string orders by bytes, as unsigned chars
     for (const auto& [pid, title] : collected) {
+        // The main window's browser: a user's own browser of the same exe is still listed.
+        if (own.contains(pid)) continue;
         std::string exe;
         if (const auto found = names.find(pid); found != names.end()) {
             exe = found->second;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/own_processes.hpp"
 #include "platform/process_list.hpp"
 #include "platform/top_level_windows.hpp"
 
@@ -14,5 +15,7 @@ struct RunningApp {
 };
 
 // Visible, unowned, titled windows of every program but the shell's own, the system hosts
-// and the program itself (`own_exe`, in normal form), ordered by exe name byte for byte.
-std::vector<RunningApp> running_apps(TopLevelWindows& windows, ProcessList& processes, const std::string& own_exe);
+// and the program itself: its exe (`own_exe`, in normal form) and the processes it started
+// for its windows (`own`), ordered by exe name byte for byte.
+std::vector<RunningApp> running_apps(TopLevelWindows& windows, ProcessList& processes, const std::string& own_exe,
+                                     const OwnProcesses& own);

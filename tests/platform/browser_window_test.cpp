@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #ifndef _WIN32
@@ -112,6 +113,17 @@ struct PosixBrowserTest : testing::Test {
         EXPECT_TRUE(window) << window.error();
         return window ? std::move(*window) : nullptr;
     }
+    // The script's part that tells the test the browser's pid, and the pid it told.
+    std::string tells_pid() const {
+        const std::string file = (folder.path() / "pid").string();
+        return "echo $$ > '" + file + ".part'; mv '" + file + ".part' '" + file + "'\n";
+    }
+    pid_t pid_told() {
+        EXPECT_TRUE(eventually([&] { return std::filesystem::exists(folder.path() / "pid"); }));
+        pid_t pid = 0;
+        std::ifstream(folder.path() / "pid") >> pid;
+        return pid;
+    }
     std::vector<std::string> arguments_given() {
         std::ifstream file(arguments);
         std::vector<std::string> lines;
@@ -139,14 +151,10 @@ TEST_F(PosixBrowserTest, StartsTheBrowserInAppModeAndEndsItToHideTheWindow) {
 
 TEST_F(PosixBrowserTest, HidingAsksTheBrowserToEndWithoutWaitingForIt) {
     // A browser that will not end when asked: only the kill, seconds later, ends it.
-    const std::string pid_file = (folder.path() / "pid").string();
-    auto launcher = browser("echo $$ > '" + pid_file + ".part'; mv '" + pid_file + ".part' '" + pid_file +
-                            "'\ntrap '' TERM\nexec sleep 60");
+    auto launcher = browser(tells_pid() + "trap '' TERM\nexec sleep 60");
     auto window = open(*launcher);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(folder.path() / "pid"); }));
-    pid_t pid = 0;
-    std::ifstream(folder.path() / "pid") >> pid;
+    const pid_t pid = pid_told();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(window->apply(WindowOp::hide));
     EXPECT_FALSE(window->is_open());
@@ -175,6 +183,31 @@ TEST_F(PosixBrowserTest, ABrowserThatEndsByItselfIsAClosedWindowUnlessItFailedOr
         ASSERT_TRUE(eventually([&] { return closed + failed == 1; }));
         EXPECT_EQ(closed == 1 ? BrowserEnd::closed : BrowserEnd::failed, c.want);
         EXPECT_FALSE(window->is_open());
+    }
+}
+
+TEST_F(PosixBrowserTest, TheBrowsersProcessIsTheProgramsOwnFromItsStartUntilItHasEnded) {
+    struct Case {
+        const char* what;
+        const char* then;
+        std::function<void(std::unique_ptr<BrowserWindow>&)> end;
+    };
+    const Case cases[] = {
+        {"ended by itself", "sleep 0.5", [](auto&) {}},
+        {"asked to end", "exec sleep 60", [](auto& window) { ASSERT_TRUE(window->apply(WindowOp::hide)); }},
+        {"ended with its window", "exec sleep 60", [](auto& window) { window.reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder.path() / "pid");
+        auto launcher = browser(tells_pid() + c.then);
+        auto window = open(*launcher);
+        ASSERT_TRUE(window);
+        const auto own = launcher->processes();
+        const pid_t pid = pid_told();
+        EXPECT_TRUE(own->contains(static_cast<uint32_t>(pid)));
+        c.end(window);
+        EXPECT_TRUE(eventually([&] { return !own->contains(static_cast<uint32_t>(pid)); }));
     }
 }
 

@@ -13,8 +13,15 @@
 struct FakeBrowsers {
     struct Opened {
         BrowserPage page;
+        uint32_t pid = 0;
         bool open = true;
         std::function<void(BrowserEnd)> on_ended;
+        std::shared_ptr<OwnProcesses> own;  // the launcher's, which lists the pid while it runs
+
+        void end() {
+            open = false;
+            own->remove(pid);
+        }
     };
 
     std::mutex mutex;
@@ -25,6 +32,7 @@ struct FakeBrowsers {
     // While set, a browser being ended takes until this is ready (a real one takes seconds).
     std::optional<std::shared_future<void>> end_held;
     int ended = 0;  // browsers that have finished ending
+    uint32_t next_pid = 7100;  // each browser's process id, one more every start
 
     std::size_t opened_count() {
         const std::lock_guard lock(mutex);
@@ -46,7 +54,7 @@ struct FakeBrowsers {
         std::function<void(BrowserEnd)> ended_callback;
         {
             const std::lock_guard lock(mutex);
-            windows.at(index)->open = false;
+            windows.at(index)->end();
             ended_callback = windows.at(index)->on_ended;
         }
         if (ended_callback) ended_callback(end);
@@ -65,7 +73,7 @@ public:
         std::optional<std::shared_future<void>> held;
         {
             const std::lock_guard lock(browsers_->mutex);
-            window_->open = false;
+            window_->end();
             held = browsers_->end_held;
         }
         if (held) held->wait_for(std::chrono::seconds(10));
@@ -79,7 +87,7 @@ public:
     std::expected<void, std::string> apply(WindowOp op) override {
         const std::lock_guard lock(browsers_->mutex);
         browsers_->ops.push_back(op);
-        if (op == WindowOp::hide && browsers_->ends_on_hide) window_->open = false;
+        if (op == WindowOp::hide && browsers_->ends_on_hide) window_->end();
         return {};
     }
 
@@ -95,7 +103,9 @@ public:
                                                                     std::function<void(BrowserEnd)> on_ended) override {
         const std::lock_guard lock(browsers_->mutex);
         if (browsers_->refusal) return std::unexpected(*browsers_->refusal);
-        auto window = std::make_shared<FakeBrowsers::Opened>(FakeBrowsers::Opened{page, true, std::move(on_ended)});
+        auto window = std::make_shared<FakeBrowsers::Opened>(
+            FakeBrowsers::Opened{page, browsers_->next_pid++, true, std::move(on_ended), processes_});
+        processes_->add(window->pid);
         browsers_->windows.push_back(window);
         return std::make_unique<FakeBrowserWindow>(browsers_, window);
     }

@@ -58,14 +58,17 @@ private:
 
 class PosixBrowserWindow : public BrowserWindow {
 public:
-    PosixBrowserWindow(pid_t pid, std::function<void(BrowserEnd)> on_ended)
-        : pid_(pid), started_(std::chrono::steady_clock::now()), on_ended_(std::move(on_ended)) {}
+    PosixBrowserWindow(pid_t pid, std::shared_ptr<OwnProcesses> own, std::function<void(BrowserEnd)> on_ended)
+        : pid_(pid), own_(std::move(own)), started_(std::chrono::steady_clock::now()), on_ended_(std::move(on_ended)) {
+        own_->add(static_cast<uint32_t>(pid_));
+    }
 
     std::expected<void, std::string> watch() {
         auto thread = spawn_thread("browser-watch", helper_thread_stack, [this] { wait_for_end(); });
         if (!thread) {
             // Unwatched, the browser would be nobody's to reap: it goes at once.
             ::kill(pid_, SIGKILL);
+            own_->remove(static_cast<uint32_t>(pid_));
             int status = 0;
             while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
             }
@@ -107,6 +110,7 @@ private:
             by_itself = !ended_;
             ended_changed_.notify_all();
         }
+        own_->remove(static_cast<uint32_t>(pid_));
         int status = 0;
         while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
@@ -131,6 +135,7 @@ private:
     }
 
     const pid_t pid_;
+    const std::shared_ptr<OwnProcesses> own_;
     const std::chrono::steady_clock::time_point started_;
     const std::function<void(BrowserEnd)> on_ended_;
     std::mutex mutex_;
@@ -166,7 +171,7 @@ public:
         if (const int error = ::posix_spawnp(&pid, program_.c_str(), actions.get(), attributes.get(), argv.data(), environ);
             error != 0)
             return std::unexpected("The browser " + program_ + " could not be started: " + posix_error_text(error));
-        auto window = std::make_unique<PosixBrowserWindow>(pid, std::move(on_ended));
+        auto window = std::make_unique<PosixBrowserWindow>(pid, processes_, std::move(on_ended));
         if (auto watching = window->watch(); !watching)
             return std::unexpected("The browser could not be watched: " + watching.error());
         return window;

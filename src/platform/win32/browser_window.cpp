@@ -83,12 +83,18 @@ BOOL CALLBACK consider(HWND hwnd, LPARAM raw) {
 
 class Win32BrowserWindow : public BrowserWindow {
 public:
-    Win32BrowserWindow(OwnedHandle process, DWORD process_id, std::function<void(BrowserEnd)> on_ended)
+    // The process's id stays its own while the handle is open, so it is listed as the
+    // program's own from here until the process has ended, and the handle closes after.
+    Win32BrowserWindow(OwnedHandle process, DWORD process_id, std::shared_ptr<OwnProcesses> own,
+                       std::function<void(BrowserEnd)> on_ended)
         : process_(std::move(process)),
           process_id_(process_id),
+          own_(std::move(own)),
           started_(std::chrono::steady_clock::now()),
           stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-          on_ended_(std::move(on_ended)) {}
+          on_ended_(std::move(on_ended)) {
+        own_->add(process_id_);
+    }
 
     std::expected<void, std::string> watch() {
         if (!stop_) return std::unexpected(windows_error_text(GetLastError()));
@@ -104,6 +110,7 @@ public:
             SetEvent(stop_.get());
             watcher_->join();
         }
+        own_->remove(process_id_);
     }
 
     bool is_open() override {
@@ -151,6 +158,7 @@ private:
             exited_ = true;
             by_itself = !ended_;
         }
+        own_->remove(process_id_);
         DWORD code = 1;
         const bool clean_exit = GetExitCodeProcess(process_.get(), &code) && code == 0;
         if (by_itself && on_ended_) on_ended_(browser_end(clean_exit, std::chrono::steady_clock::now() - started_));
@@ -175,6 +183,7 @@ private:
 
     const OwnedHandle process_;
     const DWORD process_id_;
+    const std::shared_ptr<OwnProcesses> own_;
     const std::chrono::steady_clock::time_point started_;
     const OwnedHandle stop_;
     const std::function<void(BrowserEnd)> on_ended_;
@@ -206,7 +215,7 @@ public:
         // The new window may come to the front although this program only runs in the tray.
         AllowSetForegroundWindow(started.dwProcessId);
         auto window = std::make_unique<Win32BrowserWindow>(OwnedHandle(started.hProcess), started.dwProcessId,
-                                                           std::move(on_ended));
+                                                           processes_, std::move(on_ended));
         if (auto watching = window->watch(); !watching)
             return std::unexpected("The browser could not be watched: " + watching.error());
         return window;
