@@ -1,8 +1,8 @@
 #include "ipc/feature_commands.hpp"
 
 #include "app/shell_events.hpp"
+#include "crosshair/crosshair_overlay.hpp"
 #include "ipc/settings_sequence.hpp"
-#include "switcher/crosshair_overlay.hpp"
 
 Answer set_dark_boost(AppShell&, Core& core, DarkBoost boost) {
     boost = dark_boost_in_range(std::move(boost));

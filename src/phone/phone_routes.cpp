@@ -3,10 +3,10 @@
 #include "app/core.hpp"
 #include "app/shell_events.hpp"
 #include "app/tray.hpp"
+#include "crosshair/crosshair_overlay.hpp"
 #include "phone/control_page.hpp"
 #include "phone/phone_actions.hpp"
 #include "phone/phone_target.hpp"
-#include "switcher/crosshair_overlay.hpp"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "crosshair/crosshair_overlay.hpp"
 #include "engine/core_shared.hpp"
 #include "engine/front_end_events.hpp"
 #include "platform/clock.hpp"
 #include "platform/foreground_probe.hpp"
 #include "platform/own_processes.hpp"
 #include "platform/process_list.hpp"
-#include "switcher/crosshair_overlay.hpp"
 
 struct ForegroundWatcher {
     std::shared_ptr<CoreShared> shared;

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "crosshair/crosshair_overlay.hpp"
 #include "engine/core_shared.hpp"
 #include "engine/front_end_events.hpp"
 #include "platform/clock.hpp"
 #include "platform/keyboard_state.hpp"
-#include "switcher/crosshair_overlay.hpp"
 #include "switcher/key_actions.hpp"
 #include "switcher/raw_key_table.hpp"
 

@@ -1,7 +1,7 @@
 #include "ipc/command_harness.hpp"
+#include "crosshair/crosshair_overlay.hpp"
 #include "platform/eventually.hpp"
 #include "platform/sim/overlay_window.hpp"
-#include "switcher/crosshair_overlay.hpp"
 
 namespace {
 using nlohmann::json;

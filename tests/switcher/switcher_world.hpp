@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "crosshair/crosshair_overlay.hpp"
 #include "engine/core_shared.hpp"
 #include "engine/front_end_events.hpp"
 #include "platform/sim/desktop_platform.hpp"
@@ -18,7 +19,6 @@
 #include "platform/sim/manual_clock.hpp"
 #include "platform/sim/memory_files.hpp"
 #include "settings/log.hpp"
-#include "switcher/crosshair_overlay.hpp"
 
 struct RecordedEvent {
     std::string name;

@@ -5,9 +5,9 @@
 #include <mutex>
 #include <optional>
 
+#include "crosshair/crosshair_figure.hpp"
 #include "engine/core_shared.hpp"
 #include "platform/overlay_window.hpp"
-#include "switcher/crosshair_figure.hpp"
 
 // The side of the overlay window in logical pixels; the figure is drawn in a box this wide.
 inline constexpr double overlay_box = 240;

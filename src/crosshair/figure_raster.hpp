@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "crosshair/crosshair_figure.hpp"
 #include "platform/rgba_image.hpp"
-#include "switcher/crosshair_figure.hpp"
 
 // The figure of a box `box` units wide, drawn `pixels` pixels wide and high (so one unit is
 // pixels / box pixels). Rectangles have crisp edges, as the page draws them; the ring, the

@@ -1,11 +1,11 @@
-#include "switcher/crosshair_overlay.hpp"
+#include "crosshair/crosshair_overlay.hpp"
 
 #include <cmath>
 
+#include "crosshair/figure_raster.hpp"
+#include "engine/in_game.hpp"
 #include "platform/spawn_thread.hpp"
 #include "settings/log.hpp"
-#include "switcher/figure_raster.hpp"
-#include "engine/in_game.hpp"
 
 OverlayPlacement overlay_placement(const OverlayMonitor& monitor, int16_t offset_x, int16_t offset_y) {
     const double size = std::round(overlay_box * monitor.scale);

@@ -1,4 +1,4 @@
-#include "switcher/figure_raster.hpp"
+#include "crosshair/figure_raster.hpp"
 
 #include <algorithm>
 #include <array>

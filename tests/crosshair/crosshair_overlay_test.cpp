@@ -1,10 +1,10 @@
 // The crosshair overlay window kept in step: when it is wanted, where it goes, and that
 // it is drawn and hidden only when needed.
-#include "switcher/crosshair_overlay.hpp"
+#include "crosshair/crosshair_overlay.hpp"
 
 #include <gtest/gtest.h>
 
-#include "switcher/figure_raster.hpp"
+#include "crosshair/figure_raster.hpp"
 #include "switcher/switcher_world.hpp"
 
 namespace {

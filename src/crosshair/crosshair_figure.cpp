@@ -1,4 +1,4 @@
-#include "switcher/crosshair_figure.hpp"
+#include "crosshair/crosshair_figure.hpp"
 
 #include <algorithm>
 #include <optional>

@@ -1,9 +1,9 @@
 // The crosshair figure: the shapes each style gives, and the pixels they become.
-#include "switcher/crosshair_figure.hpp"
+#include "crosshair/crosshair_figure.hpp"
 
 #include <gtest/gtest.h>
 
-#include "switcher/figure_raster.hpp"
+#include "crosshair/figure_raster.hpp"
 #include "switcher/switcher_world.hpp"
 
 namespace {
