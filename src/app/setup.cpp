@@ -10,15 +10,15 @@
 #include "engine/color_thread.hpp"
 #include "engine/effective_look.hpp"
 #include "platform/spawn_thread.hpp"
+#include "programs/exe_name.hpp"
+#include "programs/own_exe_name.hpp"
 #include "settings/concat.hpp"
 #include "settings/data_folder.hpp"
 #include "settings/log.hpp"
-#include "switcher/exe_name.hpp"
 #include "switcher/foreground_watcher.hpp"
 #include "switcher/hotkey_loop.hpp"
 #include "switcher/raw_input_reader.hpp"
 #include "system/display_machine.hpp"
-#include "system/own_exe_name.hpp"
 #include "system/trial_timer.hpp"
 
 namespace {

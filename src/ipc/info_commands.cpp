@@ -5,9 +5,9 @@
 
 #include "engine/active_json.hpp"
 #include "ipc/machine_parts.hpp"
+#include "programs/own_exe_name.hpp"
 #include "settings/config_json.hpp"
 #include "settings/data_folder.hpp"
-#include "system/own_exe_name.hpp"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "ipc/system_commands.hpp"
 
 #include "ipc/machine_parts.hpp"
+#include "programs/own_exe_name.hpp"
 #include "system/autostart.hpp"
 #include "system/gamma_range.hpp"
-#include "system/own_exe_name.hpp"
 #include "system/running_apps.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "switcher/process_names.hpp"
+#include "programs/process_names.hpp"
 
 uint32_t process_in_front(ForegroundProbe& probe) {
     const WindowHandle window = probe.foreground_window();

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/utf16.hpp"
+#include "programs/process_names.hpp"
 #include "settings/text.hpp"
-#include "switcher/process_names.hpp"
 
 namespace {
 

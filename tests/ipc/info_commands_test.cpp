@@ -4,7 +4,7 @@
 #include "engine/active_json.hpp"
 #include "ipc/command_harness.hpp"
 #include "ipc/info_commands.hpp"
-#include "system/own_exe_name.hpp"
+#include "programs/own_exe_name.hpp"
 
 namespace {
 using nlohmann::json;

@@ -1,7 +1,7 @@
 // The programs open on the desktop, as the add-game dialog lists them.
 #include "ipc/command_harness.hpp"
 #include "platform/sim/desktop_platform.hpp"
-#include "system/own_exe_name.hpp"
+#include "programs/own_exe_name.hpp"
 
 namespace {
 

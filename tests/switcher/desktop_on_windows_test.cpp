@@ -13,7 +13,7 @@
 #include "platform/win32/overlay_window.hpp"
 #include "platform/win32/process_list.hpp"
 #include "platform/win32/raw_input.hpp"
-#include "switcher/process_names.hpp"
+#include "programs/process_names.hpp"
 
 TEST(Win32ProcessList, FindsThisProcessDirectlyAndInTheSnapshot) {
     Win32ProcessList processes;

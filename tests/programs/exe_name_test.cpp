@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/process_list.hpp"
-#include "switcher/exe_name.hpp"
-#include "switcher/process_names.hpp"
+#include "programs/exe_name.hpp"
+#include "programs/process_names.hpp"
 
 TEST(ExeName, NormalForm) {
     struct Case {

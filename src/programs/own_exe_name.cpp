@@ -1,8 +1,8 @@
-#include "system/own_exe_name.hpp"
+#include "programs/own_exe_name.hpp"
 
 #include "platform/own_exe_path.hpp"
+#include "programs/exe_name.hpp"
 #include "settings/text.hpp"
-#include "switcher/exe_name.hpp"
 
 std::string own_exe_name() {
     const auto path = own_exe_path();

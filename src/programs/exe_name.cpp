@@ -1,4 +1,4 @@
-#include "switcher/exe_name.hpp"
+#include "programs/exe_name.hpp"
 
 #include "settings/lower_case.hpp"
 #include "settings/text.hpp"

@@ -1,6 +1,6 @@
-#include "switcher/process_names.hpp"
+#include "programs/process_names.hpp"
 
-#include "switcher/exe_name.hpp"
+#include "programs/exe_name.hpp"
 
 ProcessMap process_exe_map(ProcessList& processes) {
     ProcessMap map;

@@ -1,5 +1,5 @@
 // The program's own exe name, in the form in which exe names are compared.
-#include "system/own_exe_name.hpp"
+#include "programs/own_exe_name.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 
 // This test program is the running program here: on Linux its name gains ".exe".
 TEST(OwnExeName, IsTheRunningProgramsFileNameInNormalForm) {
-    EXPECT_EQ(own_exe_name(), "test_system.exe");
+    EXPECT_EQ(own_exe_name(), "test_programs.exe");
 }
 
 TEST(OwnExeName, ComesFromTheWholePathOfTheProgram) {
     const auto path = own_exe_path();
     ASSERT_TRUE(path);
-    EXPECT_TRUE(path->ends_with("test_system") || path->ends_with("test_system.exe")) << *path;
-    EXPECT_GT(path->size(), std::string("test_system").size()) << "a full path, not only the name";
+    EXPECT_TRUE(path->ends_with("test_programs") || path->ends_with("test_programs.exe")) << *path;
+    EXPECT_GT(path->size(), std::string("test_programs").size()) << "a full path, not only the name";
 }
