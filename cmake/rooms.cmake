@@ -1,7 +1,7 @@
 # brivel_room(<room> DEPS <targets>...)
 # Builds src/<room>/*.cpp into the library brivel_<room> and tests/<room>/*.cpp into the
-# test program test_<room>. A room without sources yet is an interface library, so the
-# rooms after it can name it already.
+# test program test_<room>. A room without sources (only headers, or none yet) is an
+# interface library, so the rooms after it can name it all the same.
 #
 # The platform room is src/platform/*.cpp plus, for Windows, win32/*.cpp, and for Linux,
 # posix/*.cpp (the real machine) with sim/*.cpp (the simulated one, which the Linux program

@@ -2,7 +2,7 @@
 #pragma once
 #include <chrono>
 
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "platform/clock.hpp"
 #include "shell/app_shell.hpp"
 

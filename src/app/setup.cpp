@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core.hpp"
 #include "app/main_window.hpp"
 #include "app/shell_events.hpp"
 #include "app/tray.hpp"
+#include "core/core.hpp"
 #include "engine/color_thread.hpp"
 #include "engine/effective_look.hpp"
 #include "platform/spawn_thread.hpp"

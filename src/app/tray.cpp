@@ -1,8 +1,8 @@
 #include "app/tray.hpp"
 
-#include "app/core.hpp"
 #include "app/main_window.hpp"
 #include "app/shell_events.hpp"
+#include "core/core.hpp"
 #include "engine/settings_change.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "ipc/answer.hpp"
 #include "settings/display_setting_json.hpp"
 #include "shell/app_shell.hpp"

@@ -1,7 +1,7 @@
 // Dark boost, zoom and the crosshair, each stored whole after its values are brought into
 // the ranges the program keeps.
 #pragma once
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "ipc/answer.hpp"
 #include "shell/app_shell.hpp"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "ipc/answer.hpp"
 #include "ipc/command_args.hpp"
 #include "shell/app_shell.hpp"

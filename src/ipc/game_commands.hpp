@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "ipc/answer.hpp"
 #include "shell/app_shell.hpp"
 

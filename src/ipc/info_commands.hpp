@@ -1,7 +1,7 @@
 // What the front end reads about the program without changing anything: the version and
 // folders, the whole state at start, and the colour-apply thread's health.
 #pragma once
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "engine/engine_status.hpp"
 #include "ipc/answer.hpp"
 #include "settings/json.hpp"

@@ -1,6 +1,6 @@
 // The phone remote's switch: its status, switching it on, switching it off.
 #pragma once
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "ipc/answer.hpp"
 #include "shell/app_shell.hpp"
 

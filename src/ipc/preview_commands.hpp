@@ -3,7 +3,7 @@
 #pragma once
 #include <optional>
 
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "ipc/answer.hpp"
 #include "shell/app_shell.hpp"
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "ipc/answer.hpp"
 #include "shell/app_shell.hpp"
 

@@ -2,7 +2,7 @@
 // the hotkeys, the front end's preferences and the one-time tray hint; and whether Windows
 // allows the full gamma range.
 #pragma once
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "ipc/answer.hpp"
 #include "shell/app_shell.hpp"
 

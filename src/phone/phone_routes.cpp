@@ -1,8 +1,8 @@
 #include "phone/phone_routes.hpp"
 
-#include "app/core.hpp"
 #include "app/shell_events.hpp"
 #include "app/tray.hpp"
+#include "core/core.hpp"
 #include "crosshair/crosshair_overlay.hpp"
 #include "phone/control_page.hpp"
 #include "phone/phone_actions.hpp"

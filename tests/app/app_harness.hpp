@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/app_context.hpp"
-#include "app/core.hpp"
 #include "app/exit.hpp"
 #include "app/run_app.hpp"
+#include "core/core.hpp"
 #include "platform/sim/color_effect.hpp"
 #include "platform/sim/desktop_platform.hpp"
 #include "platform/sim/fixed_environment.hpp"

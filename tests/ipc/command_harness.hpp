@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "engine/effective_look.hpp"
 #include "ipc/dispatch.hpp"
 #include "platform/sim/fixed_environment.hpp"
