@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "settings/base64url.hpp"
-#include "settings/text.hpp"
+#include "base/base64url.hpp"
+#include "base/text.hpp"
 
 namespace {
 constexpr std::string_view prefix = "BRIVEL-LOOK-";

@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "base/guarded.hpp"
 #include "crosshair/crosshair_overlay.hpp"
 #include "engine/color_sink.hpp"
 #include "engine/core_shared.hpp"
 #include "engine/engine_status.hpp"
-#include "engine/guarded.hpp"
 #include "system/display_trial.hpp"
 
 class PhoneServer;

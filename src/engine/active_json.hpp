@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
+#include "base/json_record.hpp"
 #include "engine/active.hpp"
-#include "settings/json_record.hpp"
 
 OrderedJson json_value(const LookSource& source);
 OrderedJson json_value(const Active& active);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/concat.hpp"
 #include "color/frame.hpp"
 #include "engine/zoom_transform.hpp"
-#include "settings/concat.hpp"
 #include "settings/log.hpp"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "base/guarded.hpp"
 #include "engine/color_sink.hpp"
-#include "engine/guarded.hpp"
 #include "engine/key_settings.hpp"
 #include "engine/live_state.hpp"
 #include "settings/config.hpp"

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "base/concat.hpp"
 #include "color/display_ramp.hpp"
-#include "settings/concat.hpp"
 
 namespace {
 // Windows may refuse a ramp that strays too far from the identity; a weaker version of the

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "settings/concat.hpp"
+#include "base/concat.hpp"
 
 namespace {
 // The driver enumerates at most this many displays for the program.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "settings/concat.hpp"
+#include "base/concat.hpp"
 
 namespace {
 int32_t saturated_int(float value) {

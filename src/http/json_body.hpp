@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/json.hpp"
+#include "base/json.hpp"
 
 // Exactly one JSON value with nothing but white space around it; a key given twice keeps
 // its last value. The error is a sentence for the user.

@@ -1,6 +1,6 @@
 #include "ipc/command_args.hpp"
 
-#include "settings/concat.hpp"
+#include "base/concat.hpp"
 
 std::string invalid_args_sentence(std::string_view key, std::string_view command, std::string_view reason) {
     return concat("invalid args `", key, "` for command `", command, "`: ", reason);

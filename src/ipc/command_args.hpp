@@ -12,8 +12,8 @@
 
 #include "ipc/answer.hpp"
 // The readers of every record that a command takes.
+#include "base/json_record.hpp"
 #include "settings/config_json.hpp"
-#include "settings/json_record.hpp"
 #include "shell/invoke.hpp"
 
 // "invalid args `{key}` for command `{command}`: {reason}"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/lower_case.hpp"
+#include "base/text.hpp"
 #include "ipc/settings_sequence.hpp"
 #include "programs/exe_name.hpp"
-#include "settings/lower_case.hpp"
-#include "settings/text.hpp"
 #include "system/find_exe_suffix.hpp"
 
 std::expected<Config, std::string> upsert_game_look(CoreShared& shared, std::string_view exe, std::string_view name,

@@ -1,10 +1,10 @@
 // What the front end reads about the program without changing anything: the version and
 // folders, the whole state at start, and the colour-apply thread's health.
 #pragma once
+#include "base/json.hpp"
 #include "core/core.hpp"
 #include "engine/engine_status.hpp"
 #include "ipc/answer.hpp"
-#include "settings/json.hpp"
 #include "shell/app_shell.hpp"
 
 // A full copy, taken under the status lock and released before it returns.

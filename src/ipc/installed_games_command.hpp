@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "settings/json.hpp"
+#include "base/json.hpp"
 #include "shell/app_shell.hpp"
 #include "system/game_entry.hpp"
 

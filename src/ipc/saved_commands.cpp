@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/text.hpp"
 #include "ipc/settings_sequence.hpp"
-#include "settings/text.hpp"
 
 Answer saved_add(AppShell&, Core& core, std::string name, Look look) {
     // The cut is not trimmed again: a name may end in the space that was its 40th character.

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/json.hpp"
 #include "engine/core_shared.hpp"
-#include "settings/json.hpp"
 
 enum class PhoneSwitch { enabled, crosshair, boost };
 

@@ -5,11 +5,11 @@
 #include <thread>
 #include <utility>
 
+#include "base/text.hpp"
 #include "http/url.hpp"
 #include "phone/phone_peer.hpp"
 #include "phone/phone_request.hpp"
 #include "platform/spawn_thread.hpp"
-#include "settings/text.hpp"
 
 namespace {
 

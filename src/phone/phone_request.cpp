@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "base/text.hpp"
 #include "http/url.hpp"
-#include "settings/text.hpp"
 #include "shell/invoke_key.hpp"
 
 namespace {

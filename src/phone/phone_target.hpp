@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "base/json.hpp"
 #include "engine/core_shared.hpp"
-#include "settings/json.hpp"
 
 struct PhoneTarget {
     std::optional<std::string> exe;  // none for the default look

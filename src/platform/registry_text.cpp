@@ -1,6 +1,6 @@
 #include "platform/registry_text.hpp"
 
-#include "platform/utf16.hpp"
+#include "base/utf16.hpp"
 
 RegistryValue text_value(std::string_view utf8) {
     RegistryValue value{registry_type::sz, {}};

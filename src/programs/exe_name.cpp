@@ -1,7 +1,7 @@
 #include "programs/exe_name.hpp"
 
-#include "settings/lower_case.hpp"
-#include "settings/text.hpp"
+#include "base/lower_case.hpp"
+#include "base/text.hpp"
 
 std::string normalize_exe_name(std::string_view text) {
     const std::string trimmed = trim_white_space(text);

@@ -1,8 +1,8 @@
 #include "programs/own_exe_name.hpp"
 
+#include "base/text.hpp"
 #include "platform/own_exe_path.hpp"
 #include "programs/exe_name.hpp"
-#include "settings/text.hpp"
 
 std::string own_exe_name() {
     const auto path = own_exe_path();

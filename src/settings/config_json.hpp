@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/json_record.hpp"
 #include "settings/config.hpp"
 #include "settings/dark_boost_json.hpp"
-#include "settings/json_record.hpp"
 #include "settings/look_json.hpp"
 #include "settings/zoom_crosshair_json.hpp"
 

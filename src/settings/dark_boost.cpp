@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "settings/concat.hpp"
-#include "settings/text.hpp"
+#include "base/concat.hpp"
+#include "base/text.hpp"
 
 DarkBoost default_dark_boost() { return DarkBoost{}; }
 

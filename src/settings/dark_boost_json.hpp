@@ -1,7 +1,7 @@
 // Dark boost as JSON; the tint and the method are written by name.
 #pragma once
+#include "base/json_record.hpp"
 #include "settings/dark_boost.hpp"
-#include "settings/json_record.hpp"
 
 ReadStatus read_value(const Json& v, DarkTint& out);
 ReadStatus read_value(const Json& v, BoostMethod& out);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "settings/concat.hpp"
+#include "base/concat.hpp"
 #include "settings/data_folder.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 // A look's JSON: fifteen members in declared order, vibrance null when absent.
 #pragma once
-#include "settings/json_record.hpp"
+#include "base/json_record.hpp"
 #include "settings/look.hpp"
 
 const RecordShape<Look, 15>& record_shape(std::type_identity<Look>);

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "settings/concat.hpp"
+#include "base/concat.hpp"
+#include "base/text.hpp"
 #include "settings/config_json.hpp"
 #include "settings/log.hpp"
-#include "settings/text.hpp"
 
 namespace {
 constexpr std::string_view separators = "/\\";

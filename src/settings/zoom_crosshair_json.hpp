@@ -1,7 +1,7 @@
 // Zoom and crosshair settings as JSON.
 #pragma once
+#include "base/json_record.hpp"
 #include "settings/crosshair.hpp"
-#include "settings/json_record.hpp"
 #include "settings/zoom.hpp"
 
 const RecordShape<Zoom, 6>& record_shape(std::type_identity<Zoom>);

@@ -1,9 +1,9 @@
 #include "switcher/hotkey_loop.hpp"
 
+#include "base/json_record.hpp"
 #include "engine/effective_look.hpp"
 #include "engine/settings_change.hpp"
 #include "platform/spawn_thread.hpp"
-#include "settings/json_record.hpp"
 
 bool HotkeyLoop::key_down(uint32_t code) const {
     // Raw input sees keys while a game has the input to itself; the asynchronous state

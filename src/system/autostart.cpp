@@ -1,8 +1,8 @@
 #include "system/autostart.hpp"
 
+#include "base/text.hpp"
 #include "platform/own_exe_path.hpp"
 #include "platform/registry_text.hpp"
-#include "settings/text.hpp"
 #include "system/os_error.hpp"
 
 namespace {

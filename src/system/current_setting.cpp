@@ -1,7 +1,7 @@
 #include "system/current_setting.hpp"
 
-#include "platform/utf16.hpp"
-#include "settings/concat.hpp"
+#include "base/concat.hpp"
+#include "base/utf16.hpp"
 
 Setting setting_of(const DevMode& record) {
     const bool fixed_output_valid = get_u32(record, devmode::fields) & devmode::dm_display_fixed_output;

@@ -1,7 +1,7 @@
 #include "system/display_change.hpp"
 
-#include "platform/utf16.hpp"
-#include "settings/concat.hpp"
+#include "base/concat.hpp"
+#include "base/utf16.hpp"
 #include "system/current_setting.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "platform/utf16.hpp"
+#include "base/utf16.hpp"
 #include "system/current_setting.hpp"
 
 namespace {

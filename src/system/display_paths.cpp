@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/utf16.hpp"
+#include "base/utf16.hpp"
 
 namespace {
 // The text of a fixed-size name member in a filled packet.

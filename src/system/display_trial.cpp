@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "settings/concat.hpp"
+#include "base/concat.hpp"
 #include "settings/log.hpp"
 #include "system/current_setting.hpp"
 #include "system/display_change.hpp"

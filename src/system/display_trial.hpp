@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/guarded.hpp"
 #include "engine/front_end_events.hpp"
-#include "engine/guarded.hpp"
 #include "platform/display_devices.hpp"
 #include "settings/display_setting_json.hpp"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <deque>
 
-#include "settings/lower_case.hpp"
+#include "base/lower_case.hpp"
 #include "system/find_exe_suffix.hpp"
 #include "system/game_filters.hpp"
 #include "system/game_names.hpp"

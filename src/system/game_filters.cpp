@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "settings/lower_case.hpp"
-#include "settings/text.hpp"
+#include "base/lower_case.hpp"
+#include "base/text.hpp"
 
 namespace {
 

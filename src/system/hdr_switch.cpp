@@ -1,6 +1,6 @@
 #include "system/hdr_switch.hpp"
 
-#include "settings/concat.hpp"
+#include "base/concat.hpp"
 #include "settings/log.hpp"
 #include "system/display_paths.hpp"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 
-#include "settings/json.hpp"
-#include "settings/lower_case.hpp"
+#include "base/json.hpp"
+#include "base/lower_case.hpp"
 #include "system/game_filters.hpp"
 #include "system/game_sources.hpp"
 #include "system/windows_path.hpp"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 
-#include "settings/text.hpp"
+#include "base/text.hpp"
 #include "system/game_filters.hpp"
 #include "system/game_sources.hpp"
 #include "system/registry_number.hpp"

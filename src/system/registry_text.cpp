@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/utf16.hpp"
+#include "base/utf16.hpp"
 
 std::optional<std::string> registry_text(const RegistryValue& value) {
     using namespace registry_type;

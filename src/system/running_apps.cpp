@@ -6,9 +6,9 @@
 #include <map>
 #include <string_view>
 
-#include "platform/utf16.hpp"
+#include "base/text.hpp"
+#include "base/utf16.hpp"
 #include "programs/process_names.hpp"
-#include "settings/text.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "settings/lower_case.hpp"
+#include "base/lower_case.hpp"
 #include "system/game_filters.hpp"
 #include "system/game_sources.hpp"
 #include "system/registry_text.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/base64url.hpp"
-#include "settings/text.hpp"
+#include "base/base64url.hpp"
+#include "base/text.hpp"
 
 namespace {
 // The record's checksum, written out again here so the test does

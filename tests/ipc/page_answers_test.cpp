@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/json_record.hpp"
 #include "http/test_client.hpp"
 #include "ipc/command_harness.hpp"
 #include "ipc/info_commands.hpp"
-#include "settings/json_record.hpp"
 #include "shell/host_bridge.hpp"
 
 namespace {

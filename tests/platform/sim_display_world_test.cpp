@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/utf16.hpp"
 #include "platform/sim/display_config.hpp"
 #include "platform/sim/display_devices.hpp"
 #include "platform/sim/memory_files.hpp"
 #include "platform/sim/screen_file.hpp"
 #include "platform/sim/world_file.hpp"
-#include "platform/utf16.hpp"
 
 TEST(DisplayWorldFile, ReadsModesMonitorsAndRefusals) {
     const auto machine = read_world_file(R"({"displays": [

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <thread>
 
+#include "base/concat.hpp"
 #include "platform/sim/fixed_environment.hpp"
 #include "platform/sim/manual_clock.hpp"
 #include "platform/sim/memory_files.hpp"
-#include "settings/concat.hpp"
 #include "settings/watched_files.hpp"
 
 namespace {

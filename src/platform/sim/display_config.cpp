@@ -1,6 +1,6 @@
 #include "platform/sim/display_config.hpp"
 
-#include "platform/utf16.hpp"
+#include "base/utf16.hpp"
 
 namespace {
 struct Path {

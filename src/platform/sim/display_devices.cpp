@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/utf16.hpp"
+#include "base/utf16.hpp"
 
 namespace {
 std::optional<std::size_t> find_display(const SimState& state, std::u16string_view device) {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <vector>
 
+#include "base/utf16.hpp"
 #include "platform/sim/windows_names.hpp"
-#include "platform/utf16.hpp"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/utf16.hpp"
+#include "base/utf16.hpp"
 #include "platform/win32/system_library.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/utf16.hpp"
+#include "base/utf16.hpp"
 
 // mingw's wchar_t is 16 bits wide: the same units as char16_t.
 static_assert(sizeof(wchar_t) == sizeof(char16_t));

@@ -1,6 +1,6 @@
-#include "settings/json_record.hpp"
+#include "base/json_record.hpp"
 
-#include "settings/text.hpp"
+#include "base/text.hpp"
 
 std::string describe_json(const Json& value) {
     if (value.is_discarded()) return "a repeated key";

@@ -1,4 +1,4 @@
-#include "settings/json.hpp"
+#include "base/json.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/utf8.hpp"
-#include "settings/concat.hpp"
-#include "settings/text.hpp"
+#include "base/concat.hpp"
+#include "base/text.hpp"
+#include "base/utf8.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/json.hpp"
+#include "base/json.hpp"
 
 TEST(ParseJson, RepeatedKeysFailOrLastWins) {
     auto strict = parse_json(R"({"a":1,"b":{"c":2,"c":3},"a":4})", RepeatedKeys::Fail);

@@ -1,4 +1,4 @@
-#include "settings/text.hpp"
+#include "base/text.hpp"
 
 bool is_utf8(std::string_view bytes) {
     for (std::size_t pos = 0; pos < bytes.size();) {

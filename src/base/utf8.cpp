@@ -1,4 +1,4 @@
-#include "platform/utf8.hpp"
+#include "base/utf8.hpp"
 
 Utf8Step read_utf8(std::string_view text, std::size_t pos) {
     auto byte = [&](std::size_t i) { return static_cast<uint8_t>(text[i]); };

@@ -1,4 +1,4 @@
-#include "platform/utf16.hpp"
+#include "base/utf16.hpp"
 
 #include <gtest/gtest.h>
 

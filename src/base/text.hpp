@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/utf8.hpp"
+#include "base/utf8.hpp"
 
 // Strict UTF-8: no overlong forms, no surrogates (U+D800..U+DFFF), nothing above
 // U+10FFFF, no sequence cut short. The empty text is valid.

@@ -1,4 +1,4 @@
-#include "settings/text.hpp"
+#include "base/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "settings/lower_case.hpp"
+#include "base/lower_case.hpp"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
 
-#include "settings/text.hpp"
+#include "base/text.hpp"
 
 TEST(LowerCase, Ascii) {
     EXPECT_EQ(to_lower_case(""), "");

@@ -1,10 +1,10 @@
-#include "settings/lower_case.hpp"
+#include "base/lower_case.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
 
-#include "settings/text.hpp"
+#include "base/text.hpp"
 
 namespace {
 // The shapes of the generated tables; see tools/gen-lower-case for their meaning.

@@ -13,8 +13,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "settings/concat.hpp"
-#include "settings/json.hpp"
+#include "base/concat.hpp"
+#include "base/json.hpp"
 
 using ReadStatus = std::expected<void, std::string>;
 template <class T> using ReadResult = std::expected<T, std::string>;

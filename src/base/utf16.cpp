@@ -1,8 +1,8 @@
-#include "platform/utf16.hpp"
+#include "base/utf16.hpp"
 
 #include <cstdint>
 
-#include "platform/utf8.hpp"
+#include "base/utf8.hpp"
 
 namespace {
 constexpr char32_t replacement = U'\uFFFD';

@@ -1,4 +1,4 @@
-#include "settings/base64url.hpp"
+#include "base/base64url.hpp"
 
 #include <gtest/gtest.h>
 
