@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "base/ascii.hpp"
+
 namespace {
 
 constexpr int bad_request = 400;
 constexpr int uri_too_long = 414;
 constexpr int headers_too_large = 431;
 constexpr int version_not_supported = 505;
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
-}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -66,7 +62,7 @@ std::expected<Header, int> parse_header_line(std::string_view line) {
     // to different servers: refused, so that no one in between sees another request.
     if (!is_token(name) || !std::ranges::all_of(value, is_value_char)) return std::unexpected(bad_request);
     Header header{std::string(name), std::string(value)};
-    std::ranges::transform(header.name, header.name.begin(), lower);
+    header.name = ascii_lower(header.name);
     return header;
 }
 
@@ -75,7 +71,7 @@ bool weight_is_zero(std::string_view parameters) {
     while (!parameters.empty()) {
         std::string_view value = take_until(parameters, ';');
         const std::string_view name = trim(take_until(value, '='));
-        if (same_ignoring_case(name, "q")) {
+        if (equal_ignoring_ascii_case(name, "q")) {
             value = trim(value);
             return value == "0" || (value.starts_with("0.") && value.find_first_not_of('0', 2) == value.npos);
         }
@@ -160,7 +156,7 @@ std::expected<std::size_t, int> body_length(const Request& request, const Reques
 bool has_token(std::string_view list, std::string_view token) {
     while (!list.empty()) {
         std::string_view item = take_until(list, ',');
-        if (same_ignoring_case(trim(take_until(item, ';')), token)) return true;
+        if (equal_ignoring_ascii_case(trim(take_until(item, ';')), token)) return true;
     }
     return false;
 }
@@ -171,7 +167,7 @@ bool accepts_encoding(const Request& request, std::string_view coding) {
     while (!list.empty()) {
         std::string_view parameters = take_until(list, ',');
         const std::string_view name = trim(take_until(parameters, ';'));
-        if (same_ignoring_case(name, coding)) return !weight_is_zero(parameters);
+        if (equal_ignoring_ascii_case(name, coding)) return !weight_is_zero(parameters);
         if (name == "*") wildcard = !weight_is_zero(parameters);
     }
     return wildcard.value_or(false);

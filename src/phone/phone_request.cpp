@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/ascii.hpp"
 #include "base/text.hpp"
 #include "http/url.hpp"
 #include "shell/invoke_key.hpp"
@@ -19,12 +20,6 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
         pieces.push_back(text.substr(start, end - start));
         start = end + separator.size();
     }
-}
-
-std::string ascii_lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 // The value of the first "&"-separated piece whose key is exactly `key`, taken as it stands:

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/ascii.hpp"
 #include "http/url.hpp"
 
 namespace {
@@ -15,8 +16,6 @@ std::string key_of(std::string path) {
     std::ranges::replace(path, '\\', '/');
     return "/" + path;
 }
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -56,8 +55,7 @@ std::string_view page_content_type(std::string_view path) {
     const auto name = path.substr(path.rfind('/') + 1);
     const auto dot = name.rfind('.');
     if (dot == std::string_view::npos) return "application/octet-stream";
-    std::string extension(name.substr(dot + 1));
-    std::ranges::transform(extension, extension.begin(), lower);
+    const std::string extension = ascii_lower(name.substr(dot + 1));
     auto it = std::ranges::find(types, extension, &std::pair<std::string_view, std::string_view>::first);
     return it == types.end() ? "application/octet-stream" : it->second;
 }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/ascii.hpp"
+
 namespace {
 
 // A JSON string that is safe inside a script element: "<" written as an escape can form
@@ -22,8 +24,7 @@ std::string script_json_string(std::string_view text) {
 
 // Where `tag` first starts in `html`, letters compared without case as HTML does; npos when nowhere.
 std::size_t find_tag(std::string_view html, std::string_view tag) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    auto found = std::ranges::search(html, tag, [&](char a, char b) { return lower(a) == b; });
+    auto found = std::ranges::search(html, tag, [&](char a, char b) { return ascii_lower(a) == b; });
     return found.empty() ? std::string_view::npos : static_cast<std::size_t>(found.begin() - html.begin());
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "base/ascii.hpp"
 #include "base/utf16.hpp"
 #include "platform/sim/windows_names.hpp"
 
@@ -26,11 +27,11 @@ std::string name_text(const fs::path& name) {
 std::optional<fs::path> entry_named(const fs::path& folder, const std::string& name) {
     std::error_code error;
     if (fs::exists(fs::symlink_status(folder / path_of(name), error))) return folder / path_of(name);
-    const std::string wanted = fold_ascii_case(name);
+    const std::string wanted = ascii_lower(name);
     std::optional<fs::path> match;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string other = bytes_of(it->path().filename());
-        if (fold_ascii_case(other) == wanted && (!match || other < bytes_of(match->filename()))) match = it->path();
+        if (ascii_lower(other) == wanted && (!match || other < bytes_of(match->filename()))) match = it->path();
     }
     return match;
 }
@@ -82,7 +83,7 @@ ListingEnd DriveFolders::list(std::string_view folder, const std::function<bool(
         if (bytes_of(it->path().filename()).find('\\') == std::string::npos) entries.push_back(entry_of(*it));
     }
     std::ranges::sort(entries, [](const FolderEntry& a, const FolderEntry& b) {
-        const auto fa = fold_ascii_case(a.name), fb = fold_ascii_case(b.name);
+        const auto fa = ascii_lower(a.name), fb = ascii_lower(b.name);
         return fa != fb ? fa < fb : a.name < b.name;
     });
     for (const auto& entry : entries)

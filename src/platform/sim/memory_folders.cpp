@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/ascii.hpp"
 #include "platform/sim/windows_names.hpp"
 
 struct MemoryFolders::Node {
@@ -13,9 +14,9 @@ struct MemoryFolders::Node {
     std::vector<std::unique_ptr<Node>> children;  // in the order they were added
 
     Node* child(std::string_view name) {
-        const std::string folded = fold_ascii_case(name);
+        const std::string folded = ascii_lower(name);
         const auto found = std::ranges::find_if(
-            children, [&](const auto& node) { return fold_ascii_case(node->entry.name) == folded; });
+            children, [&](const auto& node) { return ascii_lower(node->entry.name) == folded; });
         return found == children.end() ? nullptr : found->get();
     }
     bool is_folder() const {

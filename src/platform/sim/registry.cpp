@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/ascii.hpp"
 #include "platform/sim/windows_names.hpp"
 
 namespace {
@@ -22,7 +23,7 @@ std::vector<std::string> key_names(std::string_view path) {
 
 std::string folded_path(std::string_view path) {
     std::string folded;
-    for (const auto& name : key_names(path)) folded += (folded.empty() ? "" : "\\") + fold_ascii_case(name);
+    for (const auto& name : key_names(path)) folded += (folded.empty() ? "" : "\\") + ascii_lower(name);
     return folded;
 }
 
@@ -31,7 +32,7 @@ SimRegistry::Key* make_path(SimRegistry::Tree& tree, RegistryRoot root, bool bit
     std::string path;
     SimRegistry::Key* made = nullptr;
     for (const auto& part : key_names(key)) {
-        path += (path.empty() ? "" : "\\") + fold_ascii_case(part);
+        path += (path.empty() ? "" : "\\") + ascii_lower(part);
         made = &tree.keys.try_emplace(Place{root, bits32, path}, SimRegistry::Key{part, {}}).first->second;
     }
     return made;
@@ -68,7 +69,7 @@ public:
         const std::lock_guard lock(tree_->mutex);
         const auto key = tree_->keys.find(place_);
         if (key == tree_->keys.end()) return std::nullopt;
-        const auto found = key->second.values.find(fold_ascii_case(name));
+        const auto found = key->second.values.find(ascii_lower(name));
         if (found == key->second.values.end()) return std::nullopt;
         return found->second;
     }
@@ -85,14 +86,14 @@ public:
 
     std::expected<void, uint32_t> set_value(std::string_view name, const RegistryValue& value) override {
         const std::lock_guard lock(tree_->mutex);
-        tree_->keys[place_].values[fold_ascii_case(name)] = value;
+        tree_->keys[place_].values[ascii_lower(name)] = value;
         return {};
     }
 
     std::expected<void, uint32_t> delete_value(std::string_view name) override {
         const std::lock_guard lock(tree_->mutex);
         // Windows' answer for a value that is not there.
-        if (tree_->keys[place_].values.erase(fold_ascii_case(name)) == 0) return std::unexpected(uint32_t{2});
+        if (tree_->keys[place_].values.erase(ascii_lower(name)) == 0) return std::unexpected(uint32_t{2});
         return {};
     }
 
@@ -110,7 +111,7 @@ void SimRegistry::set_value(RegistryRoot root, std::string_view key, std::string
     const std::lock_guard lock(tree_->mutex);
     for (const bool bits32 : {false, true}) {
         if (view && is_32_bit(*view) != bits32) continue;
-        if (Key* made = make_path(*tree_, root, bits32, key)) made->values[fold_ascii_case(name)] = value;
+        if (Key* made = make_path(*tree_, root, bits32, key)) made->values[ascii_lower(name)] = value;
     }
 }
 

@@ -24,10 +24,3 @@ std::optional<WindowsPathParts> split_windows_path(std::string_view path) {
     }
     return parts;
 }
-
-std::string fold_ascii_case(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return folded;
-}

@@ -1,6 +1,6 @@
-// How the simulated machine reads Windows names: a path taken apart into a drive letter and
-// the names below it (either separator), and names matched without regard to the case of
-// ASCII letters, as Windows matches them. Names keep their spelling.
+// How the simulated machine reads Windows paths: taken apart into a drive letter and the
+// names below it (either separator). Names keep their spelling; they are compared in their
+// ascii_lower form, without regard to the case of ASCII letters, as Windows compares them.
 #pragma once
 #include <optional>
 #include <string>
@@ -14,6 +14,3 @@ struct WindowsPathParts {
 
 // None for a path without a drive ("Games\Foo", "\\server\share", the empty path).
 std::optional<WindowsPathParts> split_windows_path(std::string_view path);
-
-// The name with its ASCII capitals made small: the form in which names are compared.
-std::string fold_ascii_case(std::string_view name);
