@@ -3,7 +3,7 @@
 import { describe, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { outputDir } from './browser';
-import { shots, toastTexts } from './pages';
+import { MIN_WINDOW, shots, toastTexts, WINDOW } from './pages';
 import { pagesOnSampleShell } from './sampleShell';
 import type { Sent } from './watch';
 
@@ -50,6 +50,27 @@ describe('Resolution', () => {
       { device: '\\\\.\\DISPLAY1', setting: { mode: { width: 1440, height: 900, hz: 144 }, stretch: false } },
     ]);
     expect(await page.locator('.res-btn.on').first().textContent()).toBe('1440 × 90016:10');
+    await page.context().close();
+  });
+
+  test.each([
+    ['the window\'s usual size', WINDOW],
+    ['the window\'s minimum size', MIN_WINDOW],
+  ])('at %s every size button holds its whole label, aspect tag included', async (_, size) => {
+    const { page } = await open();
+    await page.setViewportSize(size);
+    // Where the button's text reaches past its inner edges, in pixels, for each button that it does.
+    const spills = await page.locator('.res-grid.sizes .res-btn').evaluateAll((buttons) =>
+      buttons.flatMap((b) => {
+        const inner = b.getBoundingClientRect();
+        const text = document.createRange();
+        text.selectNodeContents(b);
+        const t = text.getBoundingClientRect();
+        const out = Math.max(inner.left + 1 - t.left, t.right - (inner.right - 1), inner.top + 1 - t.top, t.bottom - (inner.bottom - 1));
+        return out > 0.5 ? [`${b.textContent}: ${out.toFixed(1)}`] : [];
+      }));
+    expect(spills).toEqual([]);
+    expect(await page.locator('.res-btn', { hasText: '1600 × 1024' }).textContent()).toBe('1600 × 102425:16');
     await page.context().close();
   });
 
