@@ -54,6 +54,11 @@ describe('on the real program', () => {
     await page.screenshot({ path: `${outputDir()}/color-on-core.png` });
     await dragSlider(page, '.hero input[aria-label="Saturation"]', 0.3, 0.7);
     await expect.poll(async () => only(await sent(), 'set_default_look').length).toBe(1);
+    const saturation = (s: Sent) => (s.args as { look: { saturation: number } }).look.saturation;
+    const last = saturation(only(await sent(), 'set_default_look')[0]);
+    // The drag's last value goes out as a preview a moment after it came, which on a busy
+    // machine can be after the release has stored it.
+    await expect.poll(async () => saturation(only(await sent(), 'preview_look').at(-1)!)).toBe(last);
     const previews = only(await sent(), 'preview_look');
     expect(previews.length).toBeGreaterThan(3);
     const gaps = previews.slice(1).map((p, i) => p.at - previews[i].at);
@@ -61,10 +66,11 @@ describe('on the real program', () => {
     // busy machine can bring two sends a millisecond or so closer; unthrottled sends come
     // one per input event, far closer than this.
     expect(Math.min(...gaps)).toBeGreaterThanOrEqual(45);
-    const last = (previews.at(-1)!.args as { look: { saturation: number } }).look.saturation;
     await expect.poll(() => stored().defaultLook.saturation).toBe(last);
-    const { active } = await core.call('state_get') as { active: { source: { kind: string }; look: { saturation: number } } };
-    expect([active.source.kind, active.look.saturation]).toEqual(['editing', last]);
+    await expect.poll(async () => {
+      const { active } = await core.call('state_get') as { active: { source: { kind: string }; look: { saturation: number } } };
+      return [active.source.kind, active.look.saturation];
+    }).toEqual(['editing', last]);
 
     await page.locator('.rail-item', { hasText: 'Library' }).click();
     await expect.poll(async () => ((await core.call('state_get')) as { active: { source: { kind: string } } }).active.source.kind)

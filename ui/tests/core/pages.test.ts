@@ -1,31 +1,17 @@
 // The Ask, Library, Customize, Games and Boost & Zoom pages on the real program, through its
 // page host, on a simulated machine of the test's own: each change must reach config.json.
 import { readFileSync } from 'node:fs';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { launchBrowser, outputDir } from '../browser/browser';
-import { goTo, WINDOW } from '../browser/pages';
+import { describe, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
+import { outputDir } from '../browser/browser';
+import { goTo } from '../browser/pages';
+import { pagesOnProgram } from './pagesOnProgram';
 import { programWithThisPage } from './realProgram';
 
 const core = await programWithThisPage();
-
-let browser: Browser;
+const open = pagesOnProgram(core);
 
 describe('on the real program', () => {
-  beforeAll(async () => {
-    browser = await launchBrowser();
-  });
-  afterAll(async () => {
-    await browser?.close();
-    await core.dispose();
-  });
-
-  async function open(label: string, ready: string): Promise<Page> {
-    const page = await (await browser.newContext({ viewport: WINDOW })).newPage();
-    await page.goto(`${core.origin}/`);
-    await goTo(page, label, ready);
-    return page;
-  }
   const stored = () => JSON.parse(readFileSync(core.config_file, 'utf8'));
   const row = (page: Page, title: string) => page.locator('.srow', { has: page.locator('.t', { hasText: title }) });
 

@@ -2,30 +2,19 @@
 // read back to the link it shows, switched off again.
 import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
-import { afterAll, beforeAll, expect, test } from 'vitest';
-import type { Browser } from 'playwright-core';
-import { launchBrowser, outputDir } from '../browser/browser';
-import { goTo, WINDOW } from '../browser/pages';
+import { expect, test } from 'vitest';
+import { outputDir } from '../browser/browser';
+import { pagesOnProgram } from './pagesOnProgram';
 import { programWithThisPage } from './realProgram';
 
 // Loopback as the local address: the link then opens on this machine, and names no private network.
 const core = await programWithThisPage({
   world: { displays: [{ device: '\\\\.\\DISPLAY1' }], network: { localAddress: '127.0.0.1' } },
 });
-let browser: Browser;
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-  await core.dispose();
-});
+const open = pagesOnProgram(core);
 
 test('Phone on the real program: on, its QR image reads back to the link shown, then off', async () => {
-  const page = await (await browser.newContext({ viewport: WINDOW })).newPage();
-  await page.goto(`${core.origin}/`);
-  await goTo(page, 'Phone', '.phone-list');
+  const page = await open('Phone', '.phone-list');
   await page.getByRole('button', { name: 'Turn on' }).click();
   const image = page.locator('img.phone-qr');
   await image.waitFor();

@@ -13,7 +13,25 @@ export interface Program {
   call: (command: string, args?: object) => Promise<unknown>;
   /** The answer's status and value, whatever they are. */
   invoke: (command: string, args?: object) => Promise<{ status: number; value: unknown }>;
+  /** The simulated screen, from the file the program rewrites, once `changed` holds for it. */
+  screen_when: (what: string, changed: (screen: SimScreen) => boolean) => Promise<SimScreen>;
+  /** The exit code once the program has ended by itself. */
+  exit_code: () => Promise<number | string>;
   dispose: () => Promise<void>;
+}
+
+/** One display as the simulated screen shows it (its gamma ramp left out here). */
+export interface SimDisplay {
+  device: string;
+  mode: { width: number; height: number; bits: number; hz: number };
+  stretch: boolean;
+  hdr: boolean | null;
+  /** The mode in use is the lasting one, not a change on trial. */
+  stored: boolean;
+}
+
+export interface SimScreen {
+  displays: SimDisplay[];
 }
 
 /** Started on the helper's default world, or on the one given. */
