@@ -9,5 +9,8 @@ export default defineConfig({
     environment: 'node',
     testTimeout: 20_000,
     hookTimeout: 30_000,
+    // The program answers through its own threads and the page through Chromium's, both
+    // slower on a busy machine: a poll for what they show waits this long before it fails.
+    expect: { poll: { timeout: 10_000 } },
   },
 });

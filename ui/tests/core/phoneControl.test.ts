@@ -97,9 +97,9 @@ describe('the phone control page on the real program', () => {
     const look = { saturation: 120, vibrance: null, brightness: 5, contrast: 100, gamma: 100, temperature: 0, highlights: 0, shadows: 0, blacks: 0, whites: 0, shadowTint: 0, highlightTint: 0, red: 100, green: 100, blue: 100 };
     await core.call('set_default_look', { look });
     for (const name of ['Night', '<img src=x onerror=alert(1)>Raid', 'Day']) await core.call('saved_add', { name, look });
-    await expect.poll(() => text('briv'), withinAPoll).toBe('+5');
+    // A poll answered between these calls shows the new look with fewer saved looks.
+    await expect.poll(async () => [await text('briv'), await text('count')], withinAPoll).toEqual(['+5', '3']);
     expect(await text('satv')).toBe('120');
-    expect(await text('count')).toBe('3');
     const buttons = page.locator('#looks button');
     expect(await buttons.count()).toBe(3);
     expect(await buttons.nth(1).locator('b').textContent()).toBe('<img src=x onerror=alert(1)>Raid');
