@@ -7,6 +7,7 @@
 #include "app/shell_events.hpp"
 #include "app/tray.hpp"
 #include "base/concat.hpp"
+#include "base/try.hpp"
 #include "core/core.hpp"
 #include "engine/color_thread.hpp"
 #include "engine/effective_look.hpp"
@@ -81,10 +82,9 @@ std::expected<void, std::string> setup_app(AppShell& app, const Platform& platfo
     app.state().manage(std::make_shared<DisplayMachine>(
         DisplayMachine{platform.display_devices, platform.display_config, thread_timers(platform.clock)}));
 
-    auto color = start_color_thread(platform);
-    if (!color) return std::unexpected(color.error());
-    auto sink = std::make_shared<ColorSink>(std::move(color->sender));
-    auto engine = std::make_shared<EngineLink>(EngineLink{std::move(color->status), sink});
+    auto color = TRY(start_color_thread(platform));
+    auto sink = std::make_shared<ColorSink>(std::move(color.sender));
+    auto engine = std::make_shared<EngineLink>(EngineLink{std::move(color.status), sink});
 
     auto settings_file = settings_file_of(platform);
     Config config = settings_file ? settings_file->load_config() : default_config();
@@ -103,10 +103,10 @@ std::expected<void, std::string> setup_app(AppShell& app, const Platform& platfo
     app.state().manage(desktop.windows);
     app.state().manage(desktop.processes);
 
-    if (auto tray = build_app_tray(app, shared->settings_copy().enabled); !tray) return tray;
+    TRY(build_app_tray(app, shared->settings_copy().enabled));
     // A thread that cannot be started ends the program like a tray that cannot be built:
     // through the exit, which puts back the look already on screen.
-    if (auto threads = start_desktop_threads(app, *core, platform, desktop); !threads) return threads;
+    TRY(start_desktop_threads(app, *core, platform, desktop));
 
     if (!started_for_tray(app.args())) show_main_window(app);
     return {};

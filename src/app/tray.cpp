@@ -2,6 +2,7 @@
 
 #include "app/main_window.hpp"
 #include "app/shell_events.hpp"
+#include "base/try.hpp"
 #include "core/core.hpp"
 #include "engine/settings_change.hpp"
 
@@ -31,7 +32,7 @@ std::expected<void, std::string> build_app_tray(AppShell& app, bool enabled) {
     const std::string& product = app.context().product_name;
     auto pause = std::make_shared<MenuItem>("pause", pause_text(enabled));
     app.state().manage(std::make_shared<TrayPauseItem>(TrayPauseItem{pause}));
-    auto built = app.build_tray(TrayIconBuilder{
+    TRY(app.build_tray(TrayIconBuilder{
         .id = std::string(tray_id),
         .icon = app.context().default_window_icon,
         .tooltip = product,
@@ -40,8 +41,7 @@ std::expected<void, std::string> build_app_tray(AppShell& app, bool enabled) {
         .show_menu_on_left_click = false,
         .on_menu_event = on_tray_menu,
         .on_tray_icon_event = on_tray_icon,
-    });
-    if (!built) return std::unexpected(built.error());
+    }));
     return {};
 }
 

@@ -12,13 +12,17 @@ public:
         std::lock_guard lock(mutex_);
         return std::forward<F>(f)(value_);
     }
+    template <class F> decltype(auto) with(F&& f) const {
+        std::lock_guard lock(mutex_);
+        return std::forward<F>(f)(std::as_const(value_));
+    }
 
-    T copy() {
+    T copy() const {
         std::lock_guard lock(mutex_);
         return value_;
     }
 
 private:
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     T value_;
 };

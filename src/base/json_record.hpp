@@ -15,6 +15,7 @@
 
 #include "base/concat.hpp"
 #include "base/json.hpp"
+#include "base/try.hpp"
 
 using ReadStatus = std::expected<void, std::string>;
 template <class T> using ReadResult = std::expected<T, std::string>;
@@ -79,7 +80,7 @@ template <class T> ReadStatus read_value(const Json& v, std::optional<T>& out) {
         return {};
     }
     T value{};
-    if (auto s = read_value(v, value); !s) return s;
+    TRY(read_value(v, value));
     out = value;
     return {};
 }
@@ -142,9 +143,7 @@ ReadResult<R> read_record(const Json& v, const RecordShape<R, N>& shape, R recor
 }
 
 template <Record R> ReadStatus read_value(const Json& v, R& out) {
-    auto record = read_record(v, record_shape(std::type_identity<R>{}));
-    if (!record) return std::unexpected(record.error());
-    out = std::move(*record);
+    out = TRY(read_record(v, record_shape(std::type_identity<R>{})));
     return {};
 }
 

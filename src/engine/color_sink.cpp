@@ -14,6 +14,5 @@ bool ColorSink::send_restore(RestoreReplySender reply) {
 }
 
 bool ColorSink::send(ColorMsg message) {
-    std::lock_guard lock(mutex_);
-    return sender_.send(std::move(message));
+    return sender_.with([&](ColorSender& sender) { return sender.send(std::move(message)); });
 }

@@ -1,9 +1,9 @@
 // The sending end of the colour-apply channel as the rest of the program uses it. One lock
 // orders the messages of every thread; a send to a thread that has ended is dropped.
 #pragma once
-#include <mutex>
 #include <optional>
 
+#include "base/guarded.hpp"
 #include "engine/color_channel.hpp"
 #include "settings/dark_boost.hpp"
 #include "settings/look.hpp"
@@ -21,6 +21,5 @@ public:
 private:
     bool send(ColorMsg message);
 
-    std::mutex mutex_;
-    ColorSender sender_;
+    Guarded<ColorSender> sender_;
 };

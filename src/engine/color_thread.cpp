@@ -41,7 +41,7 @@ void ColorThread::start() {
         filter_error = concat("Windows' color filter didn't start (error ", started.error(), ").");
         write_log_line(concat("magnifier init failed: ", *filter_error));
     }
-    status_->set([&](EngineStatus& s) {
+    status_->with([&](EngineStatus& s) {
         s.filter_ok = filter_available_;
         s.filter_error = filter_error;
     });
@@ -51,11 +51,11 @@ void ColorThread::start() {
     if (auto nvidia = start_nvidia_vibrance(vibrance_driver_)) {
         auto displays = vibrance_status_list(nvidia->targets());
         write_log_line(concat("nvidia vibrance: ", fmt_nv_displays(displays)));
-        status_->set([&](EngineStatus& s) { s.nvidia = std::move(displays); });
+        status_->with([&](EngineStatus& s) { s.nvidia = std::move(displays); });
         nvidia_ = std::move(*nvidia);
     } else {
         write_log_line(concat("no nvidia vibrance: ", nvidia.error()));
-        status_->set([&](EngineStatus& s) { s.nvidia_error = nvidia.error(); });
+        status_->with([&](EngineStatus& s) { s.nvidia_error = nvidia.error(); });
     }
     last_tick_ = clock_->now();
 }
@@ -125,7 +125,7 @@ void ColorThread::tick() {
 void ColorThread::show_zoom() {
     if (zoom_ == zoom_shown_) return;
     auto error = set_zoom_transform(*effect_, zoom_);
-    status_->set([&](EngineStatus& s) { s.zoom_error = std::move(error); });
+    status_->with([&](EngineStatus& s) { s.zoom_error = std::move(error); });
     // Not retried until the zoom moves again: a refusal would only repeat itself.
     zoom_shown_ = zoom_;
 }
@@ -138,12 +138,12 @@ void ColorThread::show_matrix(const ColorMatrix& matrix) {
         matrix_shown_ = matrix;
     else
         error = concat("Windows refused the color filter (error ", set.error(), ").");
-    status_->set([&](EngineStatus& s) { s.filter_error = std::move(error); });
+    status_->with([&](EngineStatus& s) { s.filter_error = std::move(error); });
 }
 
 void ColorThread::show_curve(const std::optional<ToneCurve>& curve) {
     if (auto outcome = ramps_.show(curve)) {
-        status_->set([&](EngineStatus& s) {
+        status_->with([&](EngineStatus& s) {
             s.tone_amount = outcome->amount;
             s.tone_error = std::move(outcome->error);
         });
@@ -159,7 +159,7 @@ void ColorThread::show_vibrance() {
     if (!vibrance_shown_) refresh_vibrance_levels(*nvidia_);
     auto error = apply_vibrance(*nvidia_, wanted.has_value(), wanted.value_or(0));
     auto displays = vibrance_status_list(nvidia_->targets());
-    status_->set([&](EngineStatus& s) {
+    status_->with([&](EngineStatus& s) {
         s.nvidia = std::move(displays);
         s.nvidia_error = std::move(error);
     });
@@ -177,10 +177,10 @@ void ColorThread::restore(RestoreReplySender reply) {
             if (zoom_shown_ != 1.0f) (void)set_zoom_transform(*effect_, 1.0f);
             effect_->uninitialize();
             filter_available_ = false;
-            status_->set([](EngineStatus& s) { s.filter_ok = false; });
+            status_->with([](EngineStatus& s) { s.filter_ok = false; });
         }
         if (ramps_.restore()) {
-            status_->set([](EngineStatus& s) {
+            status_->with([](EngineStatus& s) {
                 s.tone_amount = 1.0f;
                 s.tone_error.reset();
             });
@@ -188,7 +188,7 @@ void ColorThread::restore(RestoreReplySender reply) {
         if (nvidia_) {
             (void)apply_vibrance(*nvidia_, false, 0);
             auto displays = vibrance_status_list(nvidia_->targets());
-            status_->set([&](EngineStatus& s) { s.nvidia = std::move(displays); });
+            status_->with([&](EngineStatus& s) { s.nvidia = std::move(displays); });
         }
     }
     reply.send();

@@ -2,10 +2,11 @@
 // why not when it doesn't. The thread writes it; everyone else reads copies.
 #pragma once
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "base/guarded.hpp"
 
 // One display whose vibrance the NVIDIA driver sets, as percentages of its range.
 struct NvDisplay {
@@ -28,18 +29,4 @@ struct EngineStatus {
 
 // The status behind its lock. The lock is held only for one copy or one change, never
 // across a call into Windows.
-class SharedEngineStatus {
-public:
-    EngineStatus copy() const;
-
-    // Runs `change` on the status under the lock.
-    template <class Change>
-    void set(Change&& change) {
-        std::lock_guard lock(mutex_);
-        change(status_);
-    }
-
-private:
-    mutable std::mutex mutex_;
-    EngineStatus status_;
-};
+using SharedEngineStatus = Guarded<EngineStatus>;

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "base/try.hpp"
 #include "engine/core_shared.hpp"
 #include "engine/effective_look.hpp"
 
@@ -17,7 +18,7 @@ std::expected<Config, std::string> change_settings(CoreShared& shared, Change&& 
     using Outcome = std::expected<void, std::string>;
     std::optional<Config> copy;
     uint64_t generation = 0;
-    const Outcome outcome = shared.config.with([&](SettingsRecord& record) -> Outcome {
+    TRY(shared.config.with([&](SettingsRecord& record) -> Outcome {
         // The change works on a copy, so that a refusal halfway leaves no trace.
         Config next = record.config();
         if constexpr (std::is_void_v<std::invoke_result_t<Change&, Config&>>) {
@@ -28,8 +29,7 @@ std::expected<Config, std::string> change_settings(CoreShared& shared, Change&& 
         generation = record.replace(next);
         copy = std::move(next);
         return {};
-    });
-    if (!outcome) return std::unexpected(outcome.error());
+    }));
     if (shared.settings_file) shared.settings_file->save_config(*copy, generation);
     apply_effective_look(shared);
     return std::move(*copy);

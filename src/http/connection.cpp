@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/try.hpp"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -74,14 +76,13 @@ std::expected<Request, ReadFailure> Connection::read_request(const RequestLimits
                                                              const ConnectionTimeouts& timeouts) {
     constexpr int expectation_failed = 417;
     const TimePoint deadline = Clock::now() + timeouts.request;
-    auto end = read_head(limits, deadline);
-    if (!end) return std::unexpected(end.error());
-    auto request = parse_request_head(std::string_view(buffer_).substr(0, *end), limits);
+    const std::size_t end = TRY(read_head(limits, deadline));
+    auto request = parse_request_head(std::string_view(buffer_).substr(0, end), limits);
     if (!request) return std::unexpected(ReadFailure{request.error()});
     auto length = body_length(*request, limits);
     if (!length) return std::unexpected(ReadFailure{length.error()});
 
-    const std::size_t body_start = *end + head_end.size();
+    const std::size_t body_start = end + head_end.size();
     const std::size_t request_end = body_start + *length;
     if (request->header("expect")) {
         if (!expects_continue(*request)) return std::unexpected(ReadFailure{expectation_failed});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ascii.hpp"
+#include "base/try.hpp"
 
 namespace {
 
@@ -111,18 +112,14 @@ std::expected<Request, int> parse_request_head(std::string_view head, const Requ
     request.method = take_until(rest, ' ');
     request.target = take_until(rest, ' ');
     if (!is_token(request.method) || !is_target(request.target)) return std::unexpected(bad_request);
-    auto minor = parse_version(rest);
-    if (!minor) return std::unexpected(minor.error());
-    request.minor_version = *minor;
+    request.minor_version = TRY(parse_version(rest));
 
     while (!head.empty()) {
         line = next_line();
         if (line.size() > limits.max_line || request.headers.size() == limits.max_headers)
             return std::unexpected(headers_too_large);
         if (has_stray_break(line)) return std::unexpected(bad_request);
-        auto header = parse_header_line(line);
-        if (!header) return std::unexpected(header.error());
-        request.headers.push_back(std::move(*header));
+        request.headers.push_back(TRY(parse_header_line(line)));
     }
     return request;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "base/try.hpp"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -25,12 +27,10 @@ TcpServer::TcpServer(Socket listener, ConnectionHandler handler, TcpServerOption
 
 std::expected<std::unique_ptr<TcpServer>, std::string> TcpServer::start(Socket listener, ConnectionHandler handler,
                                                                         TcpServerOptions options) {
-    auto stop = WakeSignal::create();
-    if (!stop) return std::unexpected(stop.error());
-    auto given_back = WakeSignal::create();
-    if (!given_back) return std::unexpected(given_back.error());
+    auto stop = TRY(WakeSignal::create());
+    auto given_back = TRY(WakeSignal::create());
     std::unique_ptr<TcpServer> server(new TcpServer(std::move(listener), std::move(handler), std::move(options),
-                                                    std::move(*stop), std::move(*given_back)));
+                                                    std::move(stop), std::move(given_back)));
     auto thread = spawn_thread(server->options_.name, helper_thread_stack, [s = server.get()] { s->accept_loop(); });
     if (!thread) return std::unexpected("Couldn't start the thread that takes connections: " + thread.error());
     server->accept_thread_ = std::move(*thread);

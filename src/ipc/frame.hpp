@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/try.hpp"
 #include "core/core.hpp"
 #include "ipc/answer.hpp"
 #include "ipc/command_args.hpp"
@@ -27,9 +28,8 @@ Command core_command(std::string_view name, std::array<std::string_view, sizeof.
                      Answer (*body)(AppShell&, Core&, Args...)) {
     return {name, [keys, body](AppShell& app, const InvokeRequest& call) -> Answer {
                 // Held for the whole call.
-                const auto core = app.state().require<Core>("core", call.command);
-                if (!core) return std::unexpected(core.error());
-                return with_args<Args...>(call, keys, [&](Args... args) { return body(app, **core, std::move(args)...); });
+                const auto core = TRY(app.state().require<Core>("core", call.command));
+                return with_args<Args...>(call, keys, [&](Args... args) { return body(app, *core, std::move(args)...); });
             }};
 }
 

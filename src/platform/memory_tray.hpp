@@ -4,11 +4,11 @@
 #pragma once
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/guarded.hpp"
 #include "platform/tray_icon.hpp"
 
 // One icon as the user would see it, kept after the icon is taken away.
@@ -35,11 +35,13 @@ private:
     void set_menu(const std::vector<TrayMenuEntry>& menu);
     void remove();
 
-    mutable std::mutex mutex_;
-    TrayIconSetup setup_;
-    TrayIconCallbacks callbacks_;
-    bool present_ = true;
-    std::size_t menus_opened_ = 0;
+    struct State {
+        TrayIconSetup setup;
+        TrayIconCallbacks callbacks;
+        bool present = true;
+        std::size_t menus_opened = 0;
+    };
+    Guarded<State> state_;
 };
 
 class MemoryTrayArea : public TrayArea {
@@ -55,7 +57,9 @@ public:
 private:
     class Held;
 
-    mutable std::mutex mutex_;
-    std::vector<std::shared_ptr<MemoryTrayIcon>> icons_;
-    std::optional<std::string> refusal_;
+    struct Area {
+        std::vector<std::shared_ptr<MemoryTrayIcon>> icons;
+        std::optional<std::string> refusal;
+    };
+    Guarded<Area> area_;
 };

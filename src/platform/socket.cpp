@@ -22,6 +22,8 @@
 #include <unistd.h>
 #endif
 
+#include "base/try.hpp"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -165,29 +167,27 @@ Socket& Socket::operator=(Socket&& other) noexcept {
 }
 
 std::expected<Socket, std::string> Socket::listen(const std::string& ipv4, uint16_t port, const ListenOptions& options) {
-    auto address = ipv4_address(ipv4, port);
-    if (!address) return std::unexpected(address.error());
+    const sockaddr_in address = TRY(ipv4_address(ipv4, port));
     Native s = new_socket();
     if (s == invalid_native)
         return std::unexpected("Couldn't open a socket (" + reason(last_error()) + ").");
     Socket owned(static_cast<std::uintptr_t>(s));
     if (options.own_port) set_listener_options(s);
     const int backlog = options.backlog > 0 ? options.backlog : SOMAXCONN;
-    if (bind(s, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 || ::listen(s, backlog) != 0)
+    if (bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(s, backlog) != 0)
         return std::unexpected("Couldn't listen on " + endpoint(ipv4, port) + " (" + reason(last_error()) + ").");
     return owned;
 }
 
 std::expected<Socket, std::string> Socket::connect(const std::string& ipv4, uint16_t port, milliseconds timeout) {
-    auto address = ipv4_address(ipv4, port);
-    if (!address) return std::unexpected(address.error());
+    const sockaddr_in address = TRY(ipv4_address(ipv4, port));
     const auto deadline = Clock::now() + timeout;
     Native s = new_socket();
     if (s == invalid_native)
         return std::unexpected("Couldn't open a socket (" + reason(last_error()) + ").");
     Socket owned(static_cast<std::uintptr_t>(s));
     const std::string failed = "Couldn't connect to " + endpoint(ipv4, port);
-    if (::connect(s, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+    if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         int error = last_error();
 #ifndef _WIN32
         if (error == EINPROGRESS) error = would_block;
@@ -285,13 +285,12 @@ void Socket::shutdown_send() {
 }
 
 std::expected<Socket, std::string> Socket::datagram(const std::string& ipv4, uint16_t port) {
-    auto address = ipv4_address(ipv4, port);
-    if (!address) return std::unexpected(address.error());
+    const sockaddr_in address = TRY(ipv4_address(ipv4, port));
     Native s = new_datagram_socket();
     if (s == invalid_native)
         return std::unexpected("Couldn't open a socket (" + reason(last_error()) + ").");
     Socket owned(static_cast<std::uintptr_t>(s));
-    if (bind(s, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+    if (bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         return std::unexpected("Couldn't bind " + endpoint(ipv4, port) + " (" + reason(last_error()) + ").");
     return owned;
 }

@@ -1,5 +1,7 @@
 #include "settings/dark_boost_json.hpp"
 
+#include "base/try.hpp"
+
 namespace {
 
 constexpr std::string_view tint_names[] = {"clear", "moonlight", "ember", "glacier", "fern"};
@@ -7,9 +9,7 @@ constexpr std::string_view method_names[] = {"auto", "filter", "gamma"};
 
 template <class Enum, std::size_t N>
 ReadStatus read_named(const Json& v, Enum& out, const std::string_view (&names)[N]) {
-    auto index = read_enum_name(v, names);
-    if (!index) return std::unexpected(index.error());
-    out = static_cast<Enum>(*index);
+    out = static_cast<Enum>(TRY(read_enum_name(v, names)));
     return {};
 }
 

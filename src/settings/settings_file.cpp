@@ -4,6 +4,7 @@
 
 #include "base/concat.hpp"
 #include "base/text.hpp"
+#include "base/try.hpp"
 #include "settings/config_json.hpp"
 #include "settings/log.hpp"
 
@@ -78,9 +79,7 @@ std::expected<void, std::string> SettingsFile::replace_file(const Config& copy) 
     if (!files_->write_file_synced(temp_path_, config_to_pretty_json(copy)))
         return std::unexpected(folder_ready ? concat("could not write ", temp_path_)
                                             : concat("could not create the folder ", folder));
-    if (unreadable_pending_) {
-        if (auto kept = keep_unreadable_file(); !kept) return kept;
-    }
+    if (unreadable_pending_) TRY(keep_unreadable_file());
     if (!files_->rename_replace(temp_path_, path_))
         return std::unexpected(concat("could not rename ", temp_path_, " to ", path_));
     return {};

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/try.hpp"
 #include "shell/end_process.hpp"
 
 namespace {
@@ -47,7 +48,7 @@ std::expected<std::unique_ptr<AppShell>, std::string> AppShell::build(AppDescrip
                                                                       ShellMachine machine) {
     auto instance = std::move(machine.instance);
     std::unique_ptr<AppShell> shell(new AppShell(std::move(description), std::move(context), std::move(machine)));
-    if (auto started = shell->start_parts(); !started) return std::unexpected(started.error());
+    TRY(shell->start_parts());
     if (instance) {
         // A start that comes once the loop is ending is refused, so it runs after this one.
         instance->hand_to([raw = shell.get()](StartRequest later) {
@@ -62,9 +63,7 @@ std::expected<std::unique_ptr<AppShell>, std::string> AppShell::build(AppDescrip
 }
 
 std::expected<void, std::string> AppShell::start_parts() {
-    auto tasks = TaskPool::start(task_workers, task_stack);
-    if (!tasks) return std::unexpected(tasks.error());
-    tasks_ = std::move(*tasks);
+    tasks_ = TRY(TaskPool::start(task_workers, task_stack));
 
     if (!start_page_bridge_) return std::unexpected("The shell has no page host to start.");
     BridgeHandlers handlers{
@@ -78,15 +77,9 @@ std::expected<void, std::string> AppShell::start_parts() {
             },
         .window_action = [this](std::string label, std::string action) { return window_action(label, action); },
     };
-    auto bridge = start_page_bridge_(std::move(handlers));
-    if (!bridge) return std::unexpected(bridge.error());
-    bridge_ = std::move(*bridge);
+    bridge_ = TRY(start_page_bridge_(std::move(handlers)));
 
-    if (exit_on_signals_) {
-        auto watch = watch_exit_signals([this] { request_exit(0); });
-        if (!watch) return std::unexpected(watch.error());
-        signals_ = std::move(*watch);
-    }
+    if (exit_on_signals_) signals_ = TRY(watch_exit_signals([this] { request_exit(0); }));
     return {};
 }
 
@@ -127,10 +120,7 @@ void AppShell::run_to_end(RunEventHook on_run_event) { end_process(run(std::move
 void AppShell::clean_up() {
     signals_.reset();
     bridge_->stop();
-    {
-        const std::lock_guard lock(trays_mutex_);
-        trays_.clear();  // takes the icons out of the notification area
-    }
+    trays_.with([](Trays& trays) { trays.clear(); });  // takes the icons out of the notification area
     windows_.close_all();
     instance_.reset();
 }
@@ -138,19 +128,20 @@ void AppShell::clean_up() {
 std::shared_ptr<Window> AppShell::get_window(std::string_view label) const { return windows_.get(label); }
 
 std::expected<std::shared_ptr<Tray>, std::string> AppShell::build_tray(TrayIconBuilder builder) {
-    const std::lock_guard lock(trays_mutex_);
-    if (std::ranges::any_of(trays_, [&](const auto& tray) { return tray->id() == builder.id; }))
-        return std::unexpected("There is a tray icon with the id \"" + builder.id + "\" already.");
-    auto tray = Tray::build(*this, loop_, *tray_area_, std::move(builder));
-    if (!tray) return std::unexpected(tray.error());
-    trays_.push_back(*tray);
-    return *tray;
+    return trays_.with([&](Trays& trays) -> std::expected<std::shared_ptr<Tray>, std::string> {
+        if (std::ranges::any_of(trays, [&](const auto& tray) { return tray->id() == builder.id; }))
+            return std::unexpected("There is a tray icon with the id \"" + builder.id + "\" already.");
+        auto tray = TRY(Tray::build(*this, loop_, *tray_area_, std::move(builder)));
+        trays.push_back(tray);
+        return tray;
+    });
 }
 
 std::shared_ptr<Tray> AppShell::tray_by_id(std::string_view id) const {
-    const std::lock_guard lock(trays_mutex_);
-    const auto found = std::ranges::find_if(trays_, [&](const auto& tray) { return tray->id() == id; });
-    return found == trays_.end() ? nullptr : *found;
+    return trays_.with([&](const Trays& trays) {
+        const auto found = std::ranges::find_if(trays, [&](const auto& tray) { return tray->id() == id; });
+        return found == trays.end() ? nullptr : *found;
+    });
 }
 
 std::expected<void, std::string> AppShell::emit(std::string_view event, std::string_view payload_json) {

@@ -8,13 +8,13 @@
 #include <expected>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "base/guarded.hpp"
 #include "platform/browser_window.hpp"
 #include "platform/exit_signals.hpp"
 #include "platform/tray_icon.hpp"
@@ -124,8 +124,8 @@ private:
     EventLoop loop_;
     StateStore state_;
     WindowSet windows_;
-    mutable std::mutex trays_mutex_;
-    std::vector<std::shared_ptr<Tray>> trays_;
+    using Trays = std::vector<std::shared_ptr<Tray>>;
+    Guarded<Trays> trays_;
     std::unique_ptr<PageBridge> bridge_;
     std::unique_ptr<TaskPool> tasks_;  // after the bridge, so its work can still answer pages
     // These two post to the loop from threads of their own; they go first.

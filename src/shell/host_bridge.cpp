@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "base/try.hpp"
+
 namespace {
 class HostBridge : public PageBridge {
 public:
@@ -22,10 +24,9 @@ std::unique_ptr<PageBridge> page_host_bridge(std::unique_ptr<PageHost> host) {
 PageBridgeStarter page_host_starter(std::string product_name) {
     return [product_name = std::move(product_name)](BridgeHandlers handlers)
                -> std::expected<std::unique_ptr<PageBridge>, std::string> {
-        auto host = PageHost::start(make_invoke_key(), PageHostHandlers{std::move(handlers.invoke),
-                                                                        std::move(handlers.window_action)});
-        if (!host) return std::unexpected(host.error());
-        std::cout << product_name << ": " << (*host)->address() << std::endl;
-        return page_host_bridge(std::move(*host));
+        auto host = TRY(PageHost::start(make_invoke_key(), PageHostHandlers{std::move(handlers.invoke),
+                                                                            std::move(handlers.window_action)}));
+        std::cout << product_name << ": " << host->address() << std::endl;
+        return page_host_bridge(std::move(host));
     };
 }

@@ -3,11 +3,11 @@
 #pragma once
 #include <expected>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "base/guarded.hpp"
 #include "platform/single_instance.hpp"
 
 class SingleInstance {
@@ -28,8 +28,10 @@ private:
     SingleInstance() = default;
     bool arrived(StartRequest request);
 
-    std::mutex mutex_;
-    LaterStartHandler take_;
-    std::vector<StartRequest> waiting_;
+    struct Handoff {
+        LaterStartHandler take;
+        std::vector<StartRequest> waiting;  // came before there was a handler
+    };
+    Guarded<Handoff> handoff_;
     std::unique_ptr<InstanceLock> lock_;  // last: its thread calls arrived()
 };

@@ -1,19 +1,17 @@
 #include "shell/tray.hpp"
 
+#include "base/try.hpp"
 #include "shell/event_loop.hpp"
 
 std::string MenuItem::text() const {
-    const std::lock_guard lock(mutex_);
-    return text_;
+    return line_.with([](const Line& line) { return line.text; });
 }
 
 std::expected<void, std::string> MenuItem::set_text(std::string text) {
-    std::shared_ptr<Tray> tray;
-    {
-        const std::lock_guard lock(mutex_);
-        text_ = std::move(text);
-        tray = tray_.lock();
-    }
+    const std::shared_ptr<Tray> tray = line_.with([&](Line& line) {
+        line.text = std::move(text);
+        return line.tray.lock();
+    });
     if (!tray) return {};
     return tray->on_loop([](Tray& shown) { return shown.icon_->set_menu(shown.menu_lines()); });
 }
@@ -32,8 +30,8 @@ std::expected<std::shared_ptr<Tray>, std::string> Tray::build(AppShell& app, Eve
     for (const auto& entry : builder.menu) {
         const auto* item = std::get_if<std::shared_ptr<MenuItem>>(&entry);
         if (!item) continue;
-        const std::lock_guard lock((*item)->mutex_);
-        if (!(*item)->tray_.expired()) return std::unexpected("The menu line \"" + (*item)->id() + "\" is in a menu already.");
+        if ((*item)->line_.with([](const MenuItem::Line& line) { return !line.tray.expired(); }))
+            return std::unexpected("The menu line \"" + (*item)->id() + "\" is in a menu already.");
     }
     TrayIconSetup setup{
         .icon = std::move(builder.icon),
@@ -62,29 +60,19 @@ std::expected<std::shared_ptr<Tray>, std::string> Tray::build(AppShell& app, Eve
                 });
             },
     };
-    auto icon = area.add(std::move(setup), std::move(callbacks));
-    if (!icon) return std::unexpected(icon.error());
-    tray->icon_ = std::move(*icon);
+    tray->icon_ = TRY(area.add(std::move(setup), std::move(callbacks)));
 
     for (const auto& entry : tray->menu_) {
-        if (const auto* item = std::get_if<std::shared_ptr<MenuItem>>(&entry)) {
-            const std::lock_guard lock((*item)->mutex_);
-            (*item)->tray_ = tray;
-        }
+        if (const auto* item = std::get_if<std::shared_ptr<MenuItem>>(&entry))
+            (*item)->line_.with([&](MenuItem::Line& line) { line.tray = tray; });
     }
     return tray;
 }
 
-std::string Tray::tooltip() const {
-    const std::lock_guard lock(mutex_);
-    return tooltip_;
-}
+std::string Tray::tooltip() const { return tooltip_.copy(); }
 
 std::expected<void, std::string> Tray::set_tooltip(std::string text) {
-    {
-        const std::lock_guard lock(mutex_);
-        tooltip_ = text;
-    }
+    tooltip_.with([&](std::string& tooltip) { tooltip = text; });
     return on_loop([text = std::move(text)](Tray& shown) { return shown.icon_->set_tooltip(text); });
 }
 

@@ -4,12 +4,12 @@
 #include <expected>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "base/guarded.hpp"
 #include "platform/rgba_image.hpp"
 #include "platform/tray_icon.hpp"
 
@@ -21,7 +21,7 @@ class Tray;
 // line to change its text later.
 class MenuItem {
 public:
-    MenuItem(std::string id, std::string text) : id_(std::move(id)), text_(std::move(text)) {}
+    MenuItem(std::string id, std::string text) : id_(std::move(id)), line_(Line{std::move(text), {}}) {}
 
     const std::string& id() const { return id_; }
     std::string text() const;
@@ -31,10 +31,12 @@ public:
 private:
     friend class Tray;
 
+    struct Line {
+        std::string text;
+        std::weak_ptr<Tray> tray;  // the tray whose menu holds the line
+    };
     const std::string id_;
-    mutable std::mutex mutex_;
-    std::string text_;
-    std::weak_ptr<Tray> tray_;  // the tray whose menu holds the line
+    Guarded<Line> line_;
 };
 
 struct MenuSeparator {};
@@ -81,7 +83,6 @@ private:
     const std::vector<MenuEntry> menu_;
     const std::function<void(AppShell&, const TrayMenuEvent&)> on_menu_event_;
     const std::function<void(AppShell&, const TrayIconEvent&)> on_tray_icon_event_;
-    mutable std::mutex mutex_;
-    std::string tooltip_;
+    Guarded<std::string> tooltip_;
     std::unique_ptr<TrayIcon> icon_;  // used on the loop's thread once built
 };

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <iostream>
+#include <utility>
 
+#include "base/try.hpp"
 #include "platform/spawn_thread.hpp"
 #include "shell/event_loop.hpp"
 
@@ -30,13 +32,11 @@ std::expected<void, std::string> Window::start_dragging() { return on_loop(&Wind
 std::expected<void, std::string> Window::close() { return on_loop(&Window::close_now); }
 
 bool Window::is_visible() const {
-    const std::lock_guard lock(mutex_);
-    return state_.visible;
+    return shown_.with([](const Shown& shown) { return shown.state.visible; });
 }
 
 WindowState Window::state() const {
-    const std::lock_guard lock(mutex_);
-    return state_;
+    return shown_.with([](const Shown& shown) { return shown.state; });
 }
 
 std::expected<void, std::string> Window::on_loop(Op op) {
@@ -46,19 +46,19 @@ std::expected<void, std::string> Window::on_loop(Op op) {
 }
 
 bool Window::destroyed() const {
-    const std::lock_guard lock(mutex_);
-    return destroyed_;
+    return shown_.with([](const Shown& shown) { return shown.destroyed; });
+}
+
+void Window::forget() {
+    shown_.with([](Shown& shown) { shown = {.state = {}, .destroyed = true}; });
 }
 
 bool Window::browser_open() const { return browser_ && browser_->is_open(); }
 
 std::expected<void, std::string> Window::carry(WindowOp op, const std::function<void(WindowState&)>& change) {
     if (destroyed()) return std::unexpected(closed_sentence);
-    if (browser_open()) {
-        if (auto done = browser_->apply(op); !done) return done;
-    }
-    const std::lock_guard lock(mutex_);
-    change(state_);
+    if (browser_open()) TRY(browser_->apply(op));
+    shown_.with([&](Shown& shown) { change(shown.state); });
     return {};
 }
 
@@ -80,8 +80,7 @@ std::expected<void, std::string> Window::show_now() {
         }
         set_.retire(std::move(browser_));
         browser_ = std::move(*opened);
-        const std::lock_guard lock(mutex_);
-        state_ = WindowState{.visible = true, .focused = true};
+        shown_.with([](Shown& shown) { shown.state = WindowState{.visible = true, .focused = true}; });
         return {};
     }
     return carry(WindowOp::show, [](WindowState& state) { state.visible = true; });
@@ -130,11 +129,12 @@ std::expected<void, std::string> Window::close_now() {
 // that failed never showed the window, which is hidden again without a close request.
 // Only the browser of the present generation speaks for the window.
 void Window::browser_ended(unsigned generation, BrowserEnd end) {
-    {
-        const std::lock_guard lock(mutex_);
-        if (destroyed_ || generation != generation_) return;
-        if (end == BrowserEnd::failed) state_ = {};
-    }
+    const bool current = shown_.with([&](Shown& shown) {
+        if (shown.destroyed || generation != generation_) return false;
+        if (end == BrowserEnd::failed) shown.state = {};
+        return true;
+    });
+    if (!current) return;
     if (end == BrowserEnd::closed) {
         set_.request_close(*this, true);
         return;
@@ -163,39 +163,23 @@ void WindowSet::create(const WindowDeclaration& declaration, const std::string& 
         .centered = declaration.centered,
     };
     auto window = std::make_shared<Window>(*this, declaration, std::move(page));
-    {
-        const std::lock_guard lock(mutex_);
-        windows_.insert_or_assign(declaration.label, window);
-    }
+    windows_.with([&](Windows& windows) { windows.insert_or_assign(declaration.label, window); });
     if (declaration.visible) window->show();
 }
 
 std::shared_ptr<Window> WindowSet::get(std::string_view label) const {
-    const std::lock_guard lock(mutex_);
-    const auto found = windows_.find(label);
-    return found == windows_.end() ? nullptr : found->second;
+    return windows_.with([&](const Windows& windows) {
+        const auto found = windows.find(label);
+        return found == windows.end() ? nullptr : found->second;
+    });
 }
 
 void WindowSet::close_all() {
-    std::map<std::string, std::shared_ptr<Window>, std::less<>> windows;
-    {
-        const std::lock_guard lock(mutex_);
-        windows.swap(windows_);
-    }
-    for (auto& [label, window] : windows) {
-        {
-            const std::lock_guard lock(window->mutex_);
-            window->destroyed_ = true;
-            window->state_ = {};
-        }
+    for (auto& [label, window] : windows_.with([](Windows& windows) { return std::exchange(windows, {}); })) {
+        window->forget();
         window->browser_.reset();
     }
-    std::vector<Ending> ending;
-    {
-        const std::lock_guard lock(mutex_);
-        ending.swap(ending_);
-    }
-    for (auto& browser : ending) browser.thread.join();
+    for (auto& browser : ending_.with([](Endings& ending) { return std::exchange(ending, {}); })) browser.thread.join();
 }
 
 void WindowSet::retire(std::unique_ptr<BrowserWindow> browser) {
@@ -208,14 +192,15 @@ void WindowSet::retire(std::unique_ptr<BrowserWindow> browser) {
         *done = true;
     });
     if (!thread) return;  // the browser has ended here after all, with the body that did not run
-    const std::lock_guard lock(mutex_);
-    // Those that have ended are joined without a wait, so their threads do not pile up.
-    std::erase_if(ending_, [](Ending& browser) {
-        if (!*browser.done) return false;
-        browser.thread.join();
-        return true;
+    ending_.with([&](Endings& ending) {
+        // Those that have ended are joined without a wait, so their threads do not pile up.
+        std::erase_if(ending, [](Ending& browser) {
+            if (!*browser.done) return false;
+            browser.thread.join();
+            return true;
+        });
+        ending.push_back(Ending{std::move(*thread), std::move(done)});
     });
-    ending_.push_back(Ending{std::move(*thread), std::move(done)});
 }
 
 void WindowSet::request_close(Window& window, bool browser_gone) {
@@ -226,25 +211,16 @@ void WindowSet::request_close(Window& window, bool browser_gone) {
         return;
     }
     // Kept, but its browser is gone: the window is hidden until it is shown again.
-    if (browser_gone && !window.browser_open()) {
-        const std::lock_guard lock(window.mutex_);
-        window.state_ = {};
-    }
+    if (browser_gone && !window.browser_open()) window.shown_.with([](Window::Shown& shown) { shown.state = {}; });
 }
 
 void WindowSet::destroy(Window& window) {
     const auto keep = window.shared_from_this();
-    bool last = false;
-    {
-        const std::lock_guard lock(mutex_);
-        windows_.erase(window.label_);
-        last = windows_.empty();
-    }
-    {
-        const std::lock_guard lock(window.mutex_);
-        window.destroyed_ = true;
-        window.state_ = {};
-    }
+    const bool last = windows_.with([&](Windows& windows) {
+        windows.erase(window.label_);
+        return windows.empty();
+    });
+    window.forget();
     retire(std::move(window.browser_));
     WindowEvent event(WindowEventKind::destroyed);
     if (hook_) hook_(window, event);

@@ -11,11 +11,11 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/guarded.hpp"
 #include "platform/browser_window.hpp"
 #include "platform/spawn_thread.hpp"
 
@@ -96,15 +96,19 @@ private:
     // changed only when that went well.
     std::expected<void, std::string> carry(WindowOp op, const std::function<void(WindowState&)>& change);
     bool destroyed() const;
+    // The window is gone: destroyed, and shown nowhere.
+    void forget();
     bool browser_open() const;
     void browser_ended(unsigned generation, BrowserEnd end);
 
     WindowSet& set_;
     const std::string label_;
     const BrowserPage page_;
-    mutable std::mutex mutex_;  // guards state_ and destroyed_ for readers on other threads
-    WindowState state_;
-    bool destroyed_ = false;
+    struct Shown {
+        WindowState state;
+        bool destroyed = false;
+    };
+    Guarded<Shown> shown_;  // read by other threads too
     // Touched on the loop's thread only.
     std::unique_ptr<BrowserWindow> browser_;
     unsigned generation_ = 0;  // counts the browsers started, so a late end of an old one is ignored
@@ -148,7 +152,8 @@ private:
     const std::shared_ptr<const OwnProcesses> own_processes_;
     const std::string profile_root_;
     const EventHook hook_;
-    mutable std::mutex mutex_;
-    std::map<std::string, std::shared_ptr<Window>, std::less<>> windows_;
-    std::vector<Ending> ending_;
+    using Windows = std::map<std::string, std::shared_ptr<Window>, std::less<>>;
+    using Endings = std::vector<Ending>;
+    Guarded<Windows> windows_;
+    Guarded<Endings> ending_;
 };

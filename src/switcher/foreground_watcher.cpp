@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "base/try.hpp"
 #include "engine/effective_look.hpp"
 #include "platform/spawn_thread.hpp"
 #include "switcher/foreground_reading.hpp"
@@ -28,9 +29,8 @@ void run_foreground_watcher(const ForegroundWatcher& watcher, Clock& clock) {
 }
 
 std::expected<void, std::string> start_foreground_watcher(ForegroundWatcher watcher, std::shared_ptr<Clock> clock) {
-    auto thread = spawn_thread("foreground", helper_thread_stack, [watcher = std::move(watcher), clock = std::move(clock)] {
+    TRY(spawn_thread("foreground", helper_thread_stack, [watcher = std::move(watcher), clock = std::move(clock)] {
         run_foreground_watcher(watcher, *clock);
-    });
-    if (!thread) return std::unexpected(thread.error());
+    }));
     return {};
 }

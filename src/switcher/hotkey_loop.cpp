@@ -1,6 +1,7 @@
 #include "switcher/hotkey_loop.hpp"
 
 #include "base/json_record.hpp"
+#include "base/try.hpp"
 #include "engine/effective_look.hpp"
 #include "engine/settings_change.hpp"
 #include "platform/spawn_thread.hpp"
@@ -120,9 +121,8 @@ void run_keys_loop(HotkeyLoop& loop, Clock& clock) {
 }
 
 std::expected<void, std::string> start_keys_thread(HotkeyLoopParts parts, std::shared_ptr<Clock> clock) {
-    auto thread = spawn_thread("keys", helper_thread_stack, [loop = HotkeyLoop(std::move(parts)), clock = std::move(clock)]() mutable {
+    TRY(spawn_thread("keys", helper_thread_stack, [loop = HotkeyLoop(std::move(parts)), clock = std::move(clock)]() mutable {
         run_keys_loop(loop, *clock);
-    });
-    if (!thread) return std::unexpected(thread.error());
+    }));
     return {};
 }

@@ -50,7 +50,7 @@ TEST_F(InfoCommands, StateGetHoldsEverythingInKeyOrder) {
     start_core(config);
     core->shared->live.with([](LiveState& live) { live.foreground = "q.exe"; });
     (void)apply_effective_look(*core->shared);
-    status->set([](EngineStatus& s) {
+    status->with([](EngineStatus& s) {
         s.filter_ok = true;
         s.nvidia = {NvDisplay{.name = R"(\\.\DISPLAY2)", .original_pct = 50, .current_pct = 70}};
         s.nvidia_error = "NVIDIA says no.";
@@ -75,7 +75,7 @@ TEST_F(InfoCommands, StateGetHoldsEverythingInKeyOrder) {
 
 TEST_F(InfoCommands, EngineStatusHoldsTheColourThreadsReport) {
     start_core();
-    status->set([](EngineStatus& s) {
+    status->with([](EngineStatus& s) {
         s.filter_error = "The colour filter is off.";
         s.tone_error = "Windows refused the ramp.";
     });
@@ -108,7 +108,7 @@ TEST_F(InfoCommands, TheToneAmountIsTheFloatsShortTextOrItsWideningInTheSnapshot
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.engine_status);
-        status->set([&](EngineStatus& s) { s.tone_amount = c.amount; });
+        status->with([&](EngineStatus& s) { s.tone_amount = c.amount; });
         EXPECT_EQ(call("engine_status")->at("toneAmount").dump(), c.engine_status);
         EXPECT_EQ(call("state_get")->at("engine").at("toneAmount").dump(), c.state_get);
     }

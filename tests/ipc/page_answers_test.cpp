@@ -115,7 +115,7 @@ TEST_F(PageAnswers, TheCrosshairAnswerIsTheTextItAnnounces) {
 
 TEST_F(PageAnswers, EngineStatusIsWrittenInDeclaredOrderAndTheSnapshotsSorted) {
     start_core();
-    status->set([](EngineStatus& s) {
+    status->with([](EngineStatus& s) {
         s.filter_ok = true;
         s.tone_amount = 0.3f;
         s.nvidia = {NvDisplay{.name = "\\\\.\\DISPLAY2", .original_pct = 50, .current_pct = 61}};

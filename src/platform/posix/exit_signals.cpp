@@ -1,5 +1,6 @@
 // SIGINT, SIGTERM and SIGHUP through a pipe: the handler only writes a byte, which a thread reads
 // and answers outside the signal's context.
+#include "base/try.hpp"
 #include "platform/exit_signals.hpp"
 
 #include <fcntl.h>
@@ -39,9 +40,7 @@ public:
         : read_end_(std::move(read_end)), write_end_(std::move(write_end)), on_signal_(std::move(on_signal)) {}
 
     std::expected<void, std::string> start() {
-        auto thread = spawn_thread("exit-signals", helper_thread_stack, [this] { listen(); });
-        if (!thread) return std::unexpected(thread.error());
-        thread_ = std::move(*thread);
+        thread_ = TRY(spawn_thread("exit-signals", helper_thread_stack, [this] { listen(); }));
         struct sigaction action {};
         action.sa_handler = &on_exit_signal;
         sigemptyset(&action.sa_mask);

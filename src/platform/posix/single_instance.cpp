@@ -1,5 +1,6 @@
 // The single instance on Linux: a lock file taken with flock(2) says who runs, and a Unix
 // socket beside it carries a later start's request to the running instance.
+#include "base/try.hpp"
 #include "platform/single_instance.hpp"
 
 #include <fcntl.h>
@@ -120,9 +121,7 @@ public:
         if (::pipe2(ends, O_CLOEXEC) != 0) return std::unexpected(posix_error_text(errno));
         wake_read_ = UniqueFd(ends[0]);
         wake_write_ = UniqueFd(ends[1]);
-        auto thread = spawn_thread("single-instance", helper_thread_stack, [this] { serve(); });
-        if (!thread) return std::unexpected(thread.error());
-        thread_ = std::move(*thread);
+        thread_ = TRY(spawn_thread("single-instance", helper_thread_stack, [this] { serve(); }));
         return {};
     }
 
@@ -223,10 +222,9 @@ std::expected<HandOver, std::string> hand_over(const sockaddr_un& address, const
 std::expected<InstanceClaim, std::string> claim_single_instance(const InstanceKey& key,
                                                                 const StartRequest& this_start,
                                                                 LaterStartHandler on_later_start) {
-    if (auto made = make_private_folder(key.folder); !made) return std::unexpected(made.error());
+    TRY(make_private_folder(key.folder));
     const std::string base = key.folder + "/" + key.identifier;
-    const auto address = socket_address(base + ".sock");
-    if (!address) return std::unexpected(address.error());
+    const auto address = TRY(socket_address(base + ".sock"));
 
     const std::string lock_path = base + ".lock";
     UniqueFd lock(::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
@@ -234,13 +232,11 @@ std::expected<InstanceClaim, std::string> claim_single_instance(const InstanceKe
     const auto deadline = Clock::now() + claim_patience;
     for (;;) {
         if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0)
-            return listen_as_first(std::move(lock), *address, std::move(on_later_start));
+            return listen_as_first(std::move(lock), address, std::move(on_later_start));
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK)
             return std::unexpected("The single-instance lock could not be taken: " + posix_error_text(errno));
-        const auto handed = hand_over(*address, this_start, deadline);
-        if (!handed) return std::unexpected(handed.error());
-        if (*handed == HandOver::taken) return HandedOver{};
+        if (TRY(hand_over(address, this_start, deadline)) == HandOver::taken) return HandedOver{};
         if (Clock::now() >= deadline) return std::unexpected("The running instance neither took this start nor ended.");
         std::this_thread::sleep_for(retry_pause);
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/try.hpp"
 #include "platform/win32/system_library.hpp"
 
 namespace {
@@ -22,7 +23,7 @@ std::expected<void, WinError> Win32ColorEffect::initialize() {
     const auto uninitialize = library_function<decltype(uninitialize_)>(*library, "MagUninitialize");
     if (!start || !set_color_effect || !set_transform || !uninitialize)
         return std::unexpected(static_cast<WinError>(ERROR_PROC_NOT_FOUND));
-    if (auto started = answer(start()); !started) return started;
+    TRY(answer(start()));
 
     library_ = std::move(*library);
     set_color_effect_ = set_color_effect;

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "base/try.hpp"
 #include "platform/win32/error_text.hpp"
 
 namespace {
@@ -79,18 +80,17 @@ std::expected<std::unique_ptr<MessageWindow>, std::string> MessageWindow::create
     // Shared, so that the window's thread may still be leaving finish() when this returns.
     auto creation = std::make_shared<Creation>();
     auto* raw = window.get();
-    auto thread = spawn_thread(std::move(thread_name), helper_thread_stack,
-                               [raw, class_name, kind, creation] { raw->pump(class_name, kind, *creation); });
-    if (!thread) return std::unexpected(thread.error());
+    SpawnedThread thread = TRY(spawn_thread(std::move(thread_name), helper_thread_stack,
+                                            [raw, class_name, kind, creation] { raw->pump(class_name, kind, *creation); }));
 
     std::unique_lock lock(creation->mutex);
     creation->done.wait(lock, [&] { return creation->finished; });
     lock.unlock();
     if (creation->error) {
-        thread->join();
+        thread.join();
         return std::unexpected("Windows did not make the hidden window: " + *creation->error);
     }
-    window->thread_ = std::move(*thread);
+    window->thread_ = std::move(thread);
     return window;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/win32/overlay_window.hpp"
 
+#include "base/try.hpp"
 #include "platform/win32/dib_section.hpp"
 #include "platform/win32/system_library.hpp"
 
@@ -33,21 +34,20 @@ Win32OverlayWindow::Win32OverlayWindow() {
 bool Win32OverlayWindow::exists() { return window_ != nullptr; }
 
 std::expected<void, std::string> Win32OverlayWindow::create() {
-    auto made = MessageWindow::create(L"BrivelCrosshair", MessageWindow::Kind::hidden_top_level, "overlay",
-                                      [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-                                          if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
-                                          if (message == WM_NCHITTEST) return HTTRANSPARENT;
-                                          return std::nullopt;
-                                      });
-    if (!made) return std::unexpected(made.error());
-    const HWND hwnd = (*made)->hwnd();
+    auto made = TRY(MessageWindow::create(L"BrivelCrosshair", MessageWindow::Kind::hidden_top_level, "overlay",
+                                          [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                                              if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+                                              if (message == WM_NCHITTEST) return HTTRANSPARENT;
+                                              return std::nullopt;
+                                          }));
+    const HWND hwnd = made->hwnd();
     // Layered and transparent: clicks and pointer moves pass through to the window below.
     // A tool window has no taskbar button; no-activate keeps the focus with the game.
     const LONG_PTR styles = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
     SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
                       styles | WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
     SetWindowTextW(hwnd, L"Brivel Crosshair");
-    window_ = std::move(*made);
+    window_ = std::move(made);
     return {};
 }
 

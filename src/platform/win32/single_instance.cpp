@@ -1,6 +1,7 @@
 // The single instance on Windows: a named mutex of the user's session says who runs, and a
 // message-only window named after the application takes a later start's request as
 // WM_COPYDATA.
+#include "base/try.hpp"
 #include "platform/single_instance.hpp"
 
 #include <windows.h>
@@ -32,13 +33,11 @@ public:
         : mutex_(std::move(mutex)), on_later_start_(std::move(on_later_start)) {}
 
     std::expected<void, std::string> listen(const std::wstring& class_name) {
-        auto window = MessageWindow::create(class_name, MessageWindow::Kind::message_only, "single-instance",
+        window_ = TRY(MessageWindow::create(class_name, MessageWindow::Kind::message_only, "single-instance",
                                             [this](HWND, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
                                                 if (message != WM_COPYDATA) return std::nullopt;
                                                 return take(*reinterpret_cast<const COPYDATASTRUCT*>(lparam));
-                                            });
-        if (!window) return std::unexpected(window.error());
-        window_ = std::move(*window);
+                                            }));
         return {};
     }
 

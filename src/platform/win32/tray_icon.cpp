@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "base/try.hpp"
 #include "platform/win32/dib_section.hpp"
 #include "platform/win32/wide.hpp"
 
@@ -88,39 +89,32 @@ Win32TrayIcon::Win32TrayIcon(TrayIconSetup setup, TrayIconCallbacks callbacks, O
 std::expected<std::unique_ptr<Win32TrayIcon>, std::string> Win32TrayIcon::add(TrayIconSetup setup,
                                                                              TrayIconCallbacks callbacks) {
     OwnedIcon icon;
-    if (setup.icon) {
-        auto made = icon_of(*setup.icon);
-        if (!made) return std::unexpected(made.error());
-        icon = std::move(*made);
-    }
+    if (setup.icon) icon = TRY(icon_of(*setup.icon));
     std::unique_ptr<Win32TrayIcon> tray(new Win32TrayIcon(std::move(setup), std::move(callbacks), std::move(icon)));
     auto* raw = tray.get();
-    auto window = MessageWindow::create(
+    tray->window_ = TRY(MessageWindow::create(
         L"BrivelTrayIconWindow", MessageWindow::Kind::hidden_top_level, "tray",
-        [raw](HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) { return raw->on_message(hwnd, message, wparam, lparam); });
-    if (!window) return std::unexpected(window.error());
-    tray->window_ = std::move(*window);
+        [raw](HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) { return raw->on_message(hwnd, message, wparam, lparam); }));
     // A program running with more rights than Explorer would not hear of its restart.
     ChangeWindowMessageFilterEx(tray->window(), raw->taskbar_created_, MSGFLT_ALLOW, nullptr);
 
-    const std::lock_guard lock(tray->mutex_);
-    if (!tray->notify(NIM_ADD)) return std::unexpected("Windows did not take the icon into the notification area.");
+    if (!tray->setup_.with([&](const TrayIconSetup& shown) { return tray->notify(NIM_ADD, shown); }))
+        return std::unexpected("Windows did not take the icon into the notification area.");
     return tray;
 }
 
 Win32TrayIcon::~Win32TrayIcon() {
-    {
-        const std::lock_guard lock(mutex_);
+    setup_.with([this](const TrayIconSetup&) {
         NOTIFYICONDATAW data{};
         data.cbSize = sizeof data;
         data.hWnd = window();
         data.uID = icon_id;
         Shell_NotifyIconW(NIM_DELETE, &data);
-    }
+    });
     window_.reset();
 }
 
-bool Win32TrayIcon::notify(DWORD what) const {
+bool Win32TrayIcon::notify(DWORD what, const TrayIconSetup& shown) const {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = window();
@@ -128,50 +122,42 @@ bool Win32TrayIcon::notify(DWORD what) const {
     data.uFlags = NIF_MESSAGE | NIF_TIP | (icon_ ? NIF_ICON : 0);
     data.uCallbackMessage = tray_callback_message;
     data.hIcon = icon_.get();
-    copy_tooltip(setup_.tooltip, data.szTip);
+    copy_tooltip(shown.tooltip, data.szTip);
     return Shell_NotifyIconW(what, &data) != FALSE;
 }
 
 std::expected<void, std::string> Win32TrayIcon::set_tooltip(const std::string& text) {
-    const std::lock_guard lock(mutex_);
-    setup_.tooltip = text;
-    if (!notify(NIM_MODIFY)) return std::unexpected("Windows did not take the tray icon's new tooltip.");
+    const bool taken = setup_.with([&](TrayIconSetup& shown) {
+        shown.tooltip = text;
+        return notify(NIM_MODIFY, shown);
+    });
+    if (!taken) return std::unexpected("Windows did not take the tray icon's new tooltip.");
     return {};
 }
 
 // The menu is made anew each time it opens, so a new text only needs keeping.
 std::expected<void, std::string> Win32TrayIcon::set_menu(const std::vector<TrayMenuEntry>& menu) {
-    const std::lock_guard lock(mutex_);
-    setup_.menu = menu;
+    setup_.with([&](TrayIconSetup& shown) { shown.menu = menu; });
     return {};
 }
 
 std::optional<LRESULT> Win32TrayIcon::on_message(HWND hwnd, UINT message, WPARAM, LPARAM lparam) {
     if (taskbar_created_ != 0 && message == taskbar_created_) {
         // Explorer has restarted and forgotten every icon.
-        const std::lock_guard lock(mutex_);
-        notify(NIM_ADD);
+        setup_.with([this](const TrayIconSetup& shown) { notify(NIM_ADD, shown); });
         return 0;
     }
     if (message != tray_callback_message) return std::nullopt;
     const auto event = tray_event_of(LOWORD(lparam));
     if (!event) return 0;
-    bool menu = false;
-    {
-        const std::lock_guard lock(mutex_);
-        menu = opens_menu(*event, setup_.menu_on_left_click);
-    }
+    const bool menu = setup_.with([&](const TrayIconSetup& shown) { return opens_menu(*event, shown.menu_on_left_click); });
     if (callbacks_.on_icon) callbacks_.on_icon(*event);
     if (menu) show_menu(hwnd);
     return 0;
 }
 
 void Win32TrayIcon::show_menu(HWND hwnd) {
-    std::vector<TrayMenuEntry> entries;
-    {
-        const std::lock_guard lock(mutex_);
-        entries = setup_.menu;
-    }
+    const std::vector<TrayMenuEntry> entries = setup_.with([](const TrayIconSetup& shown) { return shown.menu; });
     const OwnedMenu menu(CreatePopupMenu());
     if (!menu) return;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -194,9 +180,7 @@ void Win32TrayIcon::show_menu(HWND hwnd) {
 
 std::expected<std::unique_ptr<TrayIcon>, std::string> Win32TrayArea::add(TrayIconSetup setup,
                                                                          TrayIconCallbacks callbacks) {
-    auto icon = Win32TrayIcon::add(std::move(setup), std::move(callbacks));
-    if (!icon) return std::unexpected(icon.error());
-    return std::unique_ptr<TrayIcon>(std::move(*icon));
+    return std::unique_ptr<TrayIcon>(TRY(Win32TrayIcon::add(std::move(setup), std::move(callbacks))));
 }
 
 std::shared_ptr<TrayArea> make_tray_area() { return std::make_shared<Win32TrayArea>(); }

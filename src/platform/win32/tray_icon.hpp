@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include <memory>
-#include <mutex>
 
+#include "base/guarded.hpp"
 #include "platform/tray_icon.hpp"
 #include "platform/win32/handle.hpp"
 #include "platform/win32/message_window.hpp"
@@ -33,15 +33,14 @@ public:
 private:
     Win32TrayIcon(TrayIconSetup setup, TrayIconCallbacks callbacks, OwnedIcon icon);
     std::optional<LRESULT> on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-    // Shell_NotifyIconW with the icon's present state; the caller holds mutex_.
-    bool notify(DWORD what) const;
+    // Shell_NotifyIconW with the icon's present state, inside setup_'s lock.
+    bool notify(DWORD what, const TrayIconSetup& shown) const;
     void show_menu(HWND hwnd);
 
     const UINT taskbar_created_;
     const TrayIconCallbacks callbacks_;
     const OwnedIcon icon_;
-    mutable std::mutex mutex_;
-    TrayIconSetup setup_;
+    Guarded<TrayIconSetup> setup_;  // its lock also keeps the notification area's calls in order
     std::unique_ptr<MessageWindow> window_;  // last: its messages need everything above
 };
 
