@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/app_context.hpp"
+#include "app/build_app_context.hpp"
 #include "app/exit.hpp"
 #include "app/identity.hpp"
 #include "app/main_window.hpp"

@@ -6,9 +6,10 @@
 
 #include "base/json_record.hpp"
 #include "settings/config.hpp"
+#include "settings/crosshair_json.hpp"
 #include "settings/dark_boost_json.hpp"
 #include "settings/look_json.hpp"
-#include "settings/zoom_crosshair_json.hpp"
+#include "settings/zoom_json.hpp"
 
 const RecordShape<GameLook, 3>& record_shape(std::type_identity<GameLook>);
 const RecordShape<SavedLook, 2>& record_shape(std::type_identity<SavedLook>);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.hpp"
+#include "app/build_app_context.hpp"
 #include "app/exit.hpp"
 #include "app/run_app.hpp"
 #include "core/core.hpp"
@@ -31,8 +31,8 @@
 #include "platform/win32/clock.hpp"
 using RealClock = Win32Clock;
 #else
-#include "platform/posix/system_clock.hpp"
-using RealClock = SystemClock;
+#include "platform/posix/clock.hpp"
+using RealClock = PosixClock;
 #endif
 
 // The disk in memory, counting the saves of config.json (each ends in one rename over it).

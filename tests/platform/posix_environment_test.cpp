@@ -1,6 +1,6 @@
 // The Linux environment, and the XDG folder that stands in for APPDATA there.
 #ifndef _WIN32  // Windows has its own environment; see win32_test.cpp
-#include "platform/posix/posix_environment.hpp"
+#include "platform/posix/environment.hpp"
 
 #include <gtest/gtest.h>
 

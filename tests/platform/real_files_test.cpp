@@ -11,8 +11,8 @@
 using RealFiles = Win32Files;
 using RealEnvironment = Win32Environment;
 #else
-#include "platform/posix/posix_environment.hpp"
-#include "platform/posix/posix_files.hpp"
+#include "platform/posix/environment.hpp"
+#include "platform/posix/files.hpp"
 using RealFiles = PosixFiles;
 using RealEnvironment = PosixEnvironment;
 #endif

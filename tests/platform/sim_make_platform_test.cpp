@@ -7,8 +7,8 @@
 #include <random>
 
 #include "platform/platform.hpp"
+#include "platform/posix/files.hpp"
 #include "platform/scoped_env.hpp"
-#include "platform/posix/posix_files.hpp"
 #include "platform/sim/world.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/memory_tray.hpp"
+#include "platform/sim/memory_tray.hpp"
 
 TEST(TrayMenu, OnlyAReleasedRightButtonOrALeftOneWhenAskedOpensIt) {
     struct Case {

@@ -19,10 +19,10 @@ using RealClock = Win32Clock;
 using RealEnvironment = Win32Environment;
 using RealFiles = Win32Files;
 #else
-#include "platform/posix/posix_environment.hpp"
-#include "platform/posix/posix_files.hpp"
-#include "platform/posix/system_clock.hpp"
-using RealClock = SystemClock;
+#include "platform/posix/clock.hpp"
+#include "platform/posix/environment.hpp"
+#include "platform/posix/files.hpp"
+using RealClock = PosixClock;
 using RealEnvironment = PosixEnvironment;
 using RealFiles = PosixFiles;
 #endif

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "settings/zoom_crosshair_json.hpp"
+#include "settings/crosshair_json.hpp"
+#include "settings/zoom_json.hpp"
 
 TEST(ZoomJson, ReadingAndRange) {
     auto empty = zoom_from_value(Json::parse("{}"));

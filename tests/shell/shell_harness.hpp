@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/eventually.hpp"
-#include "platform/memory_tray.hpp"
 #include "platform/scratch_folder.hpp"
+#include "platform/sim/memory_tray.hpp"
 #include "shell/app_shell.hpp"
 #include "shell/fake_browser.hpp"
 #include "shell/fake_page_bridge.hpp"

@@ -1,6 +1,6 @@
 #include "platform/address_probe.hpp"
-#include "platform/posix/posix_environment.hpp"
-#include "platform/posix/posix_files.hpp"
+#include "platform/posix/environment.hpp"
+#include "platform/posix/files.hpp"
 #include "platform/sim/network_world.hpp"
 
 // Linux runs on the simulated machine, whose world file may pin the address; a world that

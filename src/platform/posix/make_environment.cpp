@@ -1,4 +1,4 @@
-#include "platform/posix/posix_environment.hpp"
+#include "platform/posix/environment.hpp"
 #include "platform/process_environment.hpp"
 
 std::shared_ptr<Environment> make_environment() { return std::make_shared<PosixEnvironment>(); }

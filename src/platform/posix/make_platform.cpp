@@ -1,15 +1,15 @@
 #include "platform/platform.hpp"
+#include "platform/posix/clock.hpp"
+#include "platform/posix/environment.hpp"
+#include "platform/posix/files.hpp"
 #include "platform/sim/color_effect.hpp"
 #include "platform/sim/desktop.hpp"
 #include "platform/sim/display_config.hpp"
 #include "platform/sim/display_devices.hpp"
 #include "platform/sim/gamma_ramps.hpp"
-#include "platform/posix/posix_environment.hpp"
-#include "platform/posix/posix_files.hpp"
 #include "platform/sim/registry_world.hpp"
 #include "platform/sim/screen_changes.hpp"
 #include "platform/sim/screen_file.hpp"
-#include "platform/posix/system_clock.hpp"
 #include "platform/sim/vibrance_driver.hpp"
 #include "platform/sim/world_file.hpp"
 
@@ -37,7 +37,7 @@ std::expected<Platform, std::string> make_platform() {
         .gamma_ramps = std::make_shared<SimGammaRamps>(world),
         .color_effect = std::make_shared<SimColorEffect>(world),
         .vibrance_driver = std::make_shared<SimVibranceDriver>(world),
-        .clock = std::make_shared<SystemClock>(),
+        .clock = std::make_shared<PosixClock>(),
         .files = std::move(files),
         .environment = std::move(environment),
         .screen_changes = std::make_shared<SimScreenChanges>(world),

@@ -1,5 +1,5 @@
-#include "platform/posix/posix_environment.hpp"
-#include "platform/posix/posix_files.hpp"
+#include "platform/posix/environment.hpp"
+#include "platform/posix/files.hpp"
 #include "platform/sim/disk_world.hpp"
 #include "platform/sim/launcher_fixture.hpp"
 #include "platform/windows_disk.hpp"

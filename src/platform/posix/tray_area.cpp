@@ -1,4 +1,4 @@
-#include "platform/memory_tray.hpp"
+#include "platform/sim/memory_tray.hpp"
 
 // Linux has no notification area the program uses: the tray lives in memory, where its
 // state can be seen and its handlers driven.

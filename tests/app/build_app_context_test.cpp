@@ -1,5 +1,5 @@
 // The application's fixed description.
-#include "app/app_context.hpp"
+#include "app/build_app_context.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 #include "platform/clock.hpp"
 
-class SystemClock : public Clock {
+class PosixClock : public Clock {
 public:
     TimePoint now() override;
     LocalTime local_time() override;

@@ -1,4 +1,4 @@
-#include "app/app_context.hpp"
+#include "app/build_app_context.hpp"
 
 #include <exception>
 #include <optional>

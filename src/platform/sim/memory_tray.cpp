@@ -1,4 +1,4 @@
-#include "platform/memory_tray.hpp"
+#include "platform/sim/memory_tray.hpp"
 
 #include <algorithm>
 

@@ -1,19 +1,4 @@
-#include "settings/zoom_crosshair_json.hpp"
-
-const RecordShape<Zoom, 6>& record_shape(std::type_identity<Zoom>) {
-    static constexpr RecordShape<Zoom, 6> shape{
-        Missing::TakeDefault,
-        {
-            member<&Zoom::enabled>("enabled"),
-            member<&Zoom::key>("key"),
-            member<&Zoom::toggle>("toggle"),
-            member<&Zoom::level>("level"),
-            member<&Zoom::only_in_game>("onlyInGame"),
-            member<&Zoom::smooth>("smooth"),
-        },
-    };
-    return shape;
-}
+#include "settings/crosshair_json.hpp"
 
 const RecordShape<Crosshair, 14>& record_shape(std::type_identity<Crosshair>) {
     static constexpr RecordShape<Crosshair, 14> shape{
@@ -37,8 +22,6 @@ const RecordShape<Crosshair, 14>& record_shape(std::type_identity<Crosshair>) {
     };
     return shape;
 }
-
-ReadResult<Zoom> zoom_from_value(const Json& value) { return read_record(value, record_shape(std::type_identity<Zoom>{})); }
 
 ReadResult<Crosshair> crosshair_from_value(const Json& value) {
     return read_record(value, record_shape(std::type_identity<Crosshair>{}));

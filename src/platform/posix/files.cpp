@@ -1,4 +1,4 @@
-#include "platform/posix/posix_files.hpp"
+#include "platform/posix/files.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/posix/posix_environment.hpp"
+#include "platform/posix/environment.hpp"
 
 #include <cstdlib>
 
