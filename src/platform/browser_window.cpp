@@ -1,8 +1,8 @@
 #include "platform/browser_window.hpp"
 
-BrowserEnd browser_end(bool clean_exit, std::chrono::steady_clock::duration ran) {
-    return clean_exit && ran >= browser_start_time ? BrowserEnd::closed : BrowserEnd::failed;
-}
+#include <algorithm>
+
+#include "platform/browser_process.hpp"
 
 std::vector<std::string> app_mode_arguments(const BrowserPage& page, std::optional<WindowPosition> position) {
     std::vector<std::string> arguments = {
@@ -16,4 +16,22 @@ std::vector<std::string> app_mode_arguments(const BrowserPage& page, std::option
     if (position)
         arguments.push_back("--window-position=" + std::to_string(position->x) + "," + std::to_string(position->y));
     return arguments;
+}
+
+std::optional<std::string> find_browser(Environment& environment) {
+    if (auto chosen = environment.env("BRIVEL_BROWSER")) {
+        if (*chosen == "none") return std::nullopt;
+        return chosen;
+    }
+    return installed_browser(environment);
+}
+
+std::vector<std::string> path_folders(std::string_view path, char separator) {
+    std::vector<std::string> folders;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find(separator, start), path.size());
+        if (end > start) folders.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return folders;
 }

@@ -1,7 +1,6 @@
 // A page shown in a browser window of its own: Edge's or Chromium's app mode, started as a
 // separate process on an address of the page host.
 #pragma once
-#include <chrono>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -32,12 +31,6 @@ enum class BrowserEnd {
     closed,  // the user closed its window
     failed,  // it ended with an error or as soon as it started: no window served the page
 };
-
-// A browser that ends within this long of its start never served as a window.
-inline constexpr auto browser_start_time = std::chrono::seconds(2);
-
-// The end of a browser that ended by itself, from how it ended and how long it ran.
-BrowserEnd browser_end(bool clean_exit, std::chrono::steady_clock::duration ran);
 
 class BrowserWindow {
 public:
@@ -71,7 +64,7 @@ protected:
 // the first of Edge and Chromium that the machine has; none when there is no browser.
 std::optional<std::string> find_browser(Environment& environment);
 
-// Starts `program` for each window.
+// Starts `program` for each window, on every platform with the same life cycle.
 std::shared_ptr<BrowserLauncher> make_browser_launcher(std::string program);
 
 // The browser's arguments after its program: an app-mode window on the page with a profile

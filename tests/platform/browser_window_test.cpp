@@ -14,6 +14,7 @@
 #include <signal.h>
 #endif
 
+#include "platform/browser_process.hpp"
 #include "platform/eventually.hpp"
 #include "platform/scratch_folder.hpp"
 
@@ -57,6 +58,25 @@ TEST(FindBrowser, TheVariableDecidesWhenItIsSet) {
     EXPECT_EQ(find_browser(none), std::nullopt);
     MapEnvironment chosen({{"BRIVEL_BROWSER", "/opt/browser/run"}, {"PATH", "/usr/bin"}});
     EXPECT_EQ(find_browser(chosen), "/opt/browser/run");
+}
+
+TEST(PathFolders, TheFoldersInOrderWithoutTheEmptyEntries) {
+    struct Case {
+        std::string_view path;
+        char separator;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"/usr/local/bin:/usr/bin", ':', {"/usr/local/bin", "/usr/bin"}},
+        {"::/opt/bin::", ':', {"/opt/bin"}},
+        {"", ':', {}},
+        // A drive's colon is no separator on Windows.
+        {R"(C:\Windows;;D:\Tools\)", ';', {R"(C:\Windows)", R"(D:\Tools\)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(path_folders(c.path, c.separator), c.want);
+    }
 }
 
 #ifndef _WIN32

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/win32/system_library.hpp"
+
 static_assert(QDC_ONLY_ACTIVE_PATHS == qdc_only_active_paths);
 static_assert(ERROR_PROC_NOT_FOUND == error_proc_not_found);
 static_assert(sizeof(DISPLAYCONFIG_PATH_INFO) == path_info::size);
@@ -30,8 +32,8 @@ namespace {
 using SetDeviceInfo = LONG(WINAPI*)(DISPLAYCONFIG_DEVICE_INFO_HEADER*);
 
 SetDeviceInfo set_device_info_call() {
-    static const SetDeviceInfo call = reinterpret_cast<SetDeviceInfo>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "DisplayConfigSetDeviceInfo")));
+    static const SetDeviceInfo call =
+        library_function<SetDeviceInfo>(GetModuleHandleW(L"user32.dll"), "DisplayConfigSetDeviceInfo");
     return call;
 }
 

@@ -32,7 +32,7 @@ public:
     ElevatedRun run_system_tool(std::string_view tool, std::string_view parameters, uint32_t wait_ms) override {
         const std::wstring folder = system_folder();
         if (folder.empty()) return {ElevatedRun::Outcome::refused};
-        const std::wstring file = folder + L"\\" + Wide(tool).get();
+        const std::wstring file = folder + L"\\" + wide(tool);
         const Wide verb("runas");
         const Wide wide_parameters(parameters);
 

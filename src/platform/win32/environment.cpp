@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/system_library.hpp"
 #include "platform/win32/wide.hpp"
 
 std::optional<std::string> Win32Environment::env(const std::string& name) {
@@ -17,9 +18,7 @@ std::optional<std::string> Win32Environment::env(const std::string& name) {
 }
 
 std::optional<std::string> Win32Environment::temp_dir() {
-    using TempPathCall = DWORD(WINAPI*)(DWORD, LPWSTR);
-    auto get = reinterpret_cast<TempPathCall>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetTempPath2W")));
+    auto get = library_function<DWORD(WINAPI*)(DWORD, LPWSTR)>(GetModuleHandleW(L"kernel32.dll"), "GetTempPath2W");
     if (!get) get = &GetTempPathW;
     wchar_t folder[MAX_PATH + 1];
     DWORD length = get(static_cast<DWORD>(std::size(folder)), folder);

@@ -25,8 +25,6 @@ constexpr auto send_patience = std::chrono::seconds(5);
 // How often a later start looks again while the running instance is not ready for it.
 constexpr DWORD retry_pause_ms = 20;
 
-std::wstring wide(const std::string& text) { return Wide(text).get(); }
-
 class Win32InstanceLock : public InstanceLock {
 public:
     Win32InstanceLock(OwnedHandle mutex, LaterStartHandler on_later_start)

@@ -8,6 +8,7 @@
 
 #include "platform/win32/error_text.hpp"
 #include "platform/win32/handle.hpp"
+#include "platform/win32/system_library.hpp"
 #include "platform/win32/wide.hpp"
 
 struct SpawnedThread::Native {
@@ -35,9 +36,8 @@ struct Start {
 
 // Windows 10 1607 and later name threads; older systems and some Wine versions lack the call.
 void name_this_thread(const std::string& name) {
-    using Describe = HRESULT(WINAPI*)(HANDLE, PCWSTR);
-    const auto describe = reinterpret_cast<Describe>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetThreadDescription")));
+    const auto describe =
+        library_function<HRESULT(WINAPI*)(HANDLE, PCWSTR)>(GetModuleHandleW(L"kernel32.dll"), "SetThreadDescription");
     if (describe) describe(GetCurrentThread(), Wide(name).get());
 }
 

@@ -18,6 +18,12 @@ private:
     std::u16string units_;
 };
 
+// The wide form as a string of its own, without the NUL.
+inline std::wstring wide(std::string_view utf8) {
+    const std::u16string units = to_wide_nul(utf8);
+    return {units.begin(), units.end() - 1};
+}
+
 inline std::string utf8_of(const wchar_t* units, std::size_t count) {
     return from_wide({reinterpret_cast<const char16_t*>(units), count});
 }
