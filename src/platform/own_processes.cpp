@@ -3,16 +3,15 @@
 #include <algorithm>
 
 void OwnProcesses::add(uint32_t pid) {
-    const std::lock_guard lock(mutex_);
-    pids_.push_back(pid);
+    pids_.with([&](std::vector<uint32_t>& pids) { pids.push_back(pid); });
 }
 
 void OwnProcesses::remove(uint32_t pid) {
-    const std::lock_guard lock(mutex_);
-    if (const auto found = std::ranges::find(pids_, pid); found != pids_.end()) pids_.erase(found);
+    pids_.with([&](std::vector<uint32_t>& pids) {
+        if (const auto found = std::ranges::find(pids, pid); found != pids.end()) pids.erase(found);
+    });
 }
 
 bool OwnProcesses::contains(uint32_t pid) const {
-    const std::lock_guard lock(mutex_);
-    return std::ranges::find(pids_, pid) != pids_.end();
+    return pids_.with([&](const std::vector<uint32_t>& pids) { return std::ranges::find(pids, pid) != pids.end(); });
 }

@@ -2,8 +2,9 @@
 // browser). A window of one of them is the program's own, whatever that process's exe.
 #pragma once
 #include <cstdint>
-#include <mutex>
 #include <vector>
+
+#include "base/guarded.hpp"
 
 class OwnProcesses {
 public:
@@ -15,6 +16,5 @@ public:
     bool contains(uint32_t pid) const;
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<uint32_t> pids_;
+    mutable Guarded<std::vector<uint32_t>> pids_;
 };
