@@ -2,10 +2,12 @@
 // see it: the window in front, the processes, the keys, raw input, the overlay window and
 // every top-level window.
 //
-// make_desktop_platform() is built for Linux (the simulated desktop) and for Windows; tests
+// make_desktop_platform is built for Linux (the simulated desktop) and for Windows; tests
 // build their own bundle from a scripted simulated desktop.
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/foreground_probe.hpp"
 #include "platform/keyboard_state.hpp"
@@ -23,4 +25,6 @@ struct DesktopPlatform {
     std::shared_ptr<TopLevelWindows> windows;
 };
 
-DesktopPlatform make_desktop_platform();
+// `log` hears what the desktop has to report by itself, apart from any call: on Linux, a
+// faulty line of the simulated desktop's input file.
+DesktopPlatform make_desktop_platform(std::function<void(const std::string&)> log);

@@ -2,6 +2,7 @@
 #include "platform/sim/elevated_runner.hpp"
 #include "platform/sim/manual_clock.hpp"
 #include "platform/sim/registry_world.hpp"
+#include "platform/world_text.hpp"
 #include "settings/log.hpp"
 #include "system/gamma_range.hpp"
 #ifndef _WIN32
@@ -145,7 +146,7 @@ TEST_F(GammaRangeUnlock, ASuccessfulRunThatLeavesTheValueShortAnswersFalseWithou
 }
 
 TEST(SimRegistryWorld, ReadsTheValuesOfTheWorldFile) {
-    const auto registry = read_registry_world(R"({
+    const auto registry = read_world_text(R"({
         "displays": [],
         "registry": [
             {"root": "HKLM", "key": "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ICM",
@@ -154,7 +155,7 @@ TEST(SimRegistryWorld, ReadsTheValuesOfTheWorldFile) {
             {"root": "HKCU", "key": "K", "name": "q", "type": "REG_QWORD", "value": 4294967296},
             {"root": "HKCU", "key": "K", "name": "text", "type": "REG_SZ", "value": "é"},
             {"root": "HKCU", "key": "K", "name": "raw", "type": "REG_DWORD", "bytes": [1, 2, 3]}
-        ]})");
+        ]})", read_registry_world);
     ASSERT_TRUE(registry) << registry.error();
     EXPECT_TRUE(read_gamma_range(**registry));
     const auto read = [&](const char* name) { return (*registry)->read_value(RegistryRoot::current_user, "K", name); };
@@ -166,7 +167,7 @@ TEST(SimRegistryWorld, ReadsTheValuesOfTheWorldFile) {
 }
 
 TEST(SimRegistryWorld, AWorldWithoutARegistryHasAnEmptyOne) {
-    const auto registry = read_registry_world(R"({"displays": []})");
+    const auto registry = read_world_text(R"({"displays": []})", read_registry_world);
     ASSERT_TRUE(registry) << registry.error();
     EXPECT_FALSE(read_gamma_range(**registry));
 }
@@ -177,7 +178,6 @@ TEST(SimRegistryWorld, NamesTheFirstFault) {
         const char* fault;
     };
     const Case cases[] = {
-        {"{", "is not JSON"},
         {R"({"registry": {}})", "registry: needs an array"},
         {R"({"registry": [5]})", "registry[0]: needs an object"},
         {R"({"registry": [{"root": "HKLM", "key": "K", "name": "n", "type": "REG_DWORD", "value": 1, "size": 4}]})",
@@ -203,6 +203,6 @@ TEST(SimRegistryWorld, NamesTheFirstFault) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.world);
-        EXPECT_EQ(read_registry_world(c.world), std::unexpected(std::string(c.fault)));
+        EXPECT_EQ(read_world_text(c.world, read_registry_world), std::unexpected(std::string(c.fault)));
     }
 }

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/network_world.hpp"
+#include "platform/world_text.hpp"
 
 namespace {
 std::string fault_of(const char* world) {
-    const auto read = read_network_world(world);
+    const auto read = read_world_text(world, read_network_world);
     return read ? "" : read.error();
 }
 }  // namespace
@@ -34,15 +35,15 @@ TEST(SystemAddressProbe, TakesTheFirstTargetWithARoute) {
 
 TEST(NetworkWorld, PinsTheAddressOrLeavesTheProbeReal) {
     const std::vector<Ipv4Endpoint> anywhere{{"192.168.0.1", 80}};
-    auto left_out = read_network_world(R"({"displays": []})");
+    auto left_out = read_world_text(R"({"displays": []})", read_network_world);
     ASSERT_TRUE(left_out);
     EXPECT_EQ(*left_out, nullptr);
 
-    auto offline = read_network_world(R"({"network": null})");
+    auto offline = read_world_text(R"({"network": null})", read_network_world);
     ASSERT_TRUE(offline && *offline);
     EXPECT_EQ((*offline)->local_address(anywhere), std::nullopt);
 
-    auto pinned = read_network_world(R"({"network": {"localAddress": "192.168.1.20"}})");
+    auto pinned = read_world_text(R"({"network": {"localAddress": "192.168.1.20"}})", read_network_world);
     ASSERT_TRUE(pinned && *pinned);
     EXPECT_EQ((*pinned)->local_address(anywhere), "192.168.1.20");
 }
@@ -53,7 +54,6 @@ TEST(NetworkWorld, SaysWhatIsWrong) {
         const char* fault;
     };
     const Case cases[] = {
-        {"{", "is not JSON"},
         {R"({"network": 5})", "network: needs an object or null"},
         {R"({"network": {}})", "network: needs a \"localAddress\""},
         {R"({"network": {"localAddress": "1.2.3.4", "mask": 8}})", "network: has no member \"mask\""},

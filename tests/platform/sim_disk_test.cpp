@@ -9,6 +9,7 @@
 #include "platform/scratch_folder.hpp"
 #include "platform/sim/disk_world.hpp"
 #include "platform/sim/drive_folders.hpp"
+#include "platform/world_text.hpp"
 
 namespace {
 
@@ -101,13 +102,13 @@ TEST_F(SimDisk, AWholeFileReadHasABound) {
 TEST_F(SimDisk, TheWorldFileMapsDrivesAndGivesTheEnvironment) {
     write("d/Games/a.txt", "A");
     const nlohmann::json world{{"drives", {{"d:", (folder.path() / "d").string()}}}, {"environment", {{"Other", "1"}}}};
-    const auto disk = read_disk_world(world.dump());
+    const auto disk = read_world_text(world.dump(), read_disk_world);
     ASSERT_TRUE(disk) << disk.error();
     EXPECT_EQ(disk->folders->read_file(R"(D:\Games\a.txt)", 10), "A");
     EXPECT_EQ(disk->environment->env("ProgramData"), R"(C:\ProgramData)");
     EXPECT_EQ(disk->environment->env("Other"), "1");
 
-    const auto moved = read_disk_world(R"({"environment": {"ProgramData": "E:\\Data"}})");
+    const auto moved = read_world_text(R"({"environment": {"ProgramData": "E:\\Data"}})", read_disk_world);
     ASSERT_TRUE(moved) << moved.error();
     EXPECT_EQ(moved->environment->env("ProgramData"), R"(E:\Data)");
     EXPECT_FALSE(moved->folders->exists(R"(C:\)")) << "no drives without the member";
@@ -126,11 +127,10 @@ TEST(SimDiskWorld, NamesTheFirstThingWrong) {
         {R"({"drives": {"C:": "/x", "c:": "/y"}})", "drives: c: is given twice"},
         {R"({"environment": "x"})", "environment: needs an object"},
         {R"({"environment": {"ProgramData": null}})", "environment.ProgramData: needs a string"},
-        {"{", "is not JSON"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.world);
-        const auto disk = read_disk_world(c.world);
+        const auto disk = read_world_text(c.world, read_disk_world);
         ASSERT_FALSE(disk);
         EXPECT_EQ(disk.error(), c.fault);
     }

@@ -10,9 +10,10 @@
 #include "platform/sim/memory_files.hpp"
 #include "platform/sim/screen_file.hpp"
 #include "platform/sim/world_file.hpp"
+#include "platform/world_text.hpp"
 
 TEST(DisplayWorldFile, ReadsModesMonitorsAndRefusals) {
-    const auto machine = read_world_file(R"({"displays": [
+    const auto machine = read_world_text(R"({"displays": [
       {"device": "\\\\.\\DISPLAY1", "description": "Adapter", "primary": true,
        "modes": [{"width": 1920, "height": 1080, "hz": 60}, {"width": 1920, "height": 1080, "bits": 16, "hz": 60}],
        "mode": {"width": 1920, "height": 1080, "hz": 60}, "stretch": true,
@@ -20,7 +21,7 @@ TEST(DisplayWorldFile, ReadsModesMonitorsAndRefusals) {
                     {"name": "Copy", "hdr": null, "newerQueries": false, "colorSwitch": 50}],
        "refuse": [{"width": 1280, "test": -2}, {"change": 1}]},
       {"device": "\\\\.\\DISPLAY2", "attached": false, "currentReadable": false, "monitors": []}
-    ]})");
+    ]})", read_world_file);
     ASSERT_TRUE(machine) << machine.error();
     const SimDisplayModes& first = machine->displays[0].modes;
     EXPECT_EQ(first.description, "Adapter");
@@ -47,7 +48,7 @@ TEST(DisplayWorldFile, ReadsModesMonitorsAndRefusals) {
     EXPECT_FALSE(second.current_readable);
     EXPECT_TRUE(second.monitors.empty());
     // Left out: one monitor without a name or HDR, and the first mode (here none) in use.
-    const auto plain = read_world_file(R"({"displays": [{"device": "A"}]})");
+    const auto plain = read_world_text(R"({"displays": [{"device": "A"}]})", read_world_file);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->displays[0].modes.monitors.size(), 1u);
     EXPECT_EQ(starting_mode(plain->displays[0].modes), (SimMode{1920, 1080, 32, 60}));
@@ -73,19 +74,19 @@ TEST(DisplayWorldFile, NamesTheFirstFaultInTheDisplaysModes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.display);
-        const auto machine = read_world_file(std::string(R"({"displays": [{"device": "A", )") + c.display + "}]}");
+        const auto machine = read_world_text(std::string(R"({"displays": [{"device": "A", )") + c.display + "}]}", read_world_file);
         ASSERT_FALSE(machine);
         EXPECT_EQ(machine.error(), c.fault);
     }
 }
 
 TEST(DisplayScreenFile, ShowsEachDisplaysModeStretchHdrAndWhetherItIsStored) {
-    const auto machine = read_world_file(R"({"displays": [
+    const auto machine = read_world_text(R"({"displays": [
       {"device": "\\\\.\\DISPLAY1", "modes": [{"width": 2560, "height": 1440, "hz": 165},
                                              {"width": 1920, "height": 1080, "hz": 60}],
        "monitors": [{"name": "Screen", "hdr": {"supported": true}}]},
       {"device": "\\\\.\\DISPLAY2"}
-    ]})");
+    ]})", read_world_file);
     ASSERT_TRUE(machine) << machine.error();
     auto world = std::make_shared<SimWorld>(*machine);
     auto files = std::make_shared<MemoryFiles>();

@@ -6,9 +6,18 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include <fstream>
+#include <mutex>
+
+#include "platform/desktop_platform.hpp"
+#include "platform/eventually.hpp"
 #include "platform/platform.hpp"
 #include "platform/posix/files.hpp"
+#include "platform/registry.hpp"
+#include "platform/registry_text.hpp"
+#include "platform/registry_writer.hpp"
 #include "platform/scoped_env.hpp"
+#include "platform/sim/registry.hpp"
 #include "platform/sim/world.hpp"
 
 namespace {
@@ -21,6 +30,8 @@ struct SimMakePlatformTest : testing::Test {
         std::filesystem::create_directories(folder);
         env.set("BRIVEL_SIM_WORLD", std::nullopt);
         env.set("BRIVEL_SIM_SCREEN", std::nullopt);
+        env.set("BRIVEL_SIM_INPUT", std::nullopt);
+        env.set("BRIVEL_SIM_REGISTRY", std::nullopt);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -95,7 +106,71 @@ TEST_F(SimMakePlatformTest, ABadWorldFileIsRefusedWithItsFault) {
     env.set("BRIVEL_SIM_WORLD", bad_registry);
     EXPECT_EQ(make_platform().error(), "BRIVEL_SIM_WORLD " + bad_registry + ": registry[0]: needs a \"key\"");
 
+    // So do those of the live desktop and of the elevated run, which are made later too.
+    const std::string bad_desktop = file("desktop.json", R"({"windows": [{"pid": 1}]})");
+    env.set("BRIVEL_SIM_WORLD", bad_desktop);
+    EXPECT_EQ(make_platform().error(),
+              "BRIVEL_SIM_WORLD " + bad_desktop + ": windows[0]: needs a \"handle\" other than 0");
+    const std::string bad_run = file("run.json", R"({"elevatedRun": {"outcome": "maybe"}})");
+    env.set("BRIVEL_SIM_WORLD", bad_run);
+    EXPECT_TRUE(make_platform().error().starts_with("BRIVEL_SIM_WORLD " + bad_run + ": elevatedRun.outcome: needs"));
+
     env.set("BRIVEL_SIM_WORLD", (folder / "missing.json").string());
     EXPECT_EQ(make_platform().error(), "BRIVEL_SIM_WORLD: can't read " + (folder / "missing.json").string());
+}
+TEST_F(SimMakePlatformTest, EveryPartTakesItsMembersFromOneReadingOfTheWorldFile) {
+    const std::string world = file("once.json", R"({
+      "displays": [{"device": "\\\\.\\DISPLAY1"}],
+      "registry": [{"root": "HKCU", "key": "Software\\Test", "name": "v", "type": "REG_DWORD", "value": 7}],
+      "windows": [{"handle": 77, "pid": 1}], "foreground": 77
+    })");
+    env.set("BRIVEL_SIM_WORLD", world);
+    ASSERT_TRUE(make_platform());
+    // Gone or changed since the start, the file is not read again.
+    PosixFiles().write_file(world, "not json");
+    const auto registry = make_registry();
+    ASSERT_TRUE(registry) << registry.error();
+    EXPECT_EQ((*registry)->read_value(RegistryRoot::current_user, R"(Software\Test)", "v"), dword_value(7));
+    const DesktopPlatform desktop = make_desktop_platform([](const std::string&) {});
+    EXPECT_EQ(desktop.foreground->foreground_window(), 77u);
+}
+
+TEST_F(SimMakePlatformTest, TheRegistryFileShowsWhatTheProgramWrites) {
+    const std::string shown = (folder / "registry.json").string();
+    env.set("BRIVEL_SIM_WORLD", file("world.json", "{}"));
+    env.set("BRIVEL_SIM_REGISTRY", shown);
+    const auto registry = make_registry();
+    ASSERT_TRUE(registry);
+    EXPECT_EQ(PosixFiles().read_file(shown), R"({"registry":[]})");
+    const auto key = make_registry_writer(*registry)->create_key(RegistryRoot::current_user, "Software\\Test");
+    ASSERT_TRUE(key && (*key)->set_value("On", text_value("yes")));
+    EXPECT_EQ(PosixFiles().read_file(shown),
+              R"({"registry":[{"root":"HKCU","key":"Software\\Test","name":"On","type":"REG_SZ","value":"yes","view":"64"}]})");
+}
+
+TEST_F(SimMakePlatformTest, TheInputFileIsFollowedLineByLineAsItGrows) {
+    const std::string input = (folder / "input.jsonl").string();
+    env.set("BRIVEL_SIM_INPUT", input);
+    std::mutex mutex;
+    std::vector<std::string> logged;
+    const DesktopPlatform desktop = make_desktop_platform([&](const std::string& line) {
+        const std::lock_guard lock(mutex);
+        logged.push_back(line);
+    });
+    const auto append = [&](const std::string& text) {
+        std::ofstream(input, std::ios::app) << text << std::flush;
+    };
+    // The file may come after the program has started.
+    append(R"({"foreground": 101})" "\n");
+    ASSERT_TRUE(eventually([&] { return desktop.foreground->foreground_window() == 101u; }));
+    append("{\"foreground\": 1");
+    append("02, \"keysDown\": [66]}\nnot a line\n");
+    ASSERT_TRUE(eventually([&] { return desktop.keyboard->is_down(66); }));
+    EXPECT_EQ(desktop.foreground->foreground_window(), 102u);
+    ASSERT_TRUE(eventually([&] {
+        const std::lock_guard lock(mutex);
+        return logged.size() == 1;
+    }));
+    EXPECT_TRUE(logged[0].starts_with("BRIVEL_SIM_INPUT " + input + " line 3: not JSON")) << logged[0];
 }
 #endif

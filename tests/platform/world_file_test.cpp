@@ -11,6 +11,7 @@
 #include "platform/sim/memory_files.hpp"
 #include "platform/sim/screen_file.hpp"
 #include "platform/sim/vibrance_driver.hpp"
+#include "platform/world_text.hpp"
 
 namespace {
 std::string ramp_json(const Ramp& ramp) { return nlohmann::json(ramp).dump(); }
@@ -45,7 +46,7 @@ const std::string whole_world = R"({
 }  // namespace
 
 TEST(WorldFile, ReadsEveryPartOfTheMachine) {
-    const auto read = read_world_file(whole_world);
+    const auto read = read_world_text(whole_world, read_world_file);
     ASSERT_TRUE(read) << read.error();
     const SimMachine& m = *read;
 
@@ -79,7 +80,7 @@ TEST(WorldFile, ReadsEveryPartOfTheMachine) {
 }
 
 TEST(WorldFile, AnEmptyWorldHasNoDisplaysAndNoDriver) {
-    const auto read = read_world_file("{}");
+    const auto read = read_world_text("{}", read_world_file);
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->displays.empty());
     EXPECT_FALSE(read->nvidia);
@@ -114,17 +115,17 @@ TEST(WorldFile, NamesTheFirstThingWrong) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto read = read_world_file(c.text);
+        const auto read = read_world_text(c.text, read_world_file);
         ASSERT_FALSE(read);
         EXPECT_TRUE(read.error().starts_with(c.want)) << read.error();
     }
 }
 
 TEST(ScreenFile, ShowsWhatTheProgramWroteToTheWorldItRead) {
-    const auto machine = read_world_file(R"({
+    const auto machine = read_world_text(R"({
       "displays": [{"device": "\\\\.\\DISPLAY1", "gamma": 1.1}, {"device": "\\\\.\\DISPLAY2"}],
       "nvidia": {"displays": [{"name": "Panel", "max": 63, "level": 10}, {"max": 63}]}
-    })");
+    })", read_world_file);
     ASSERT_TRUE(machine) << machine.error();
     auto world = std::make_shared<SimWorld>(*machine);
     auto files = std::make_shared<MemoryFiles>();

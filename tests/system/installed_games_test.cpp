@@ -8,6 +8,7 @@
 #include "platform/sim/launcher_fixture.hpp"
 #include "platform/sim/memory_folders.hpp"
 #include "platform/sim/registry_world.hpp"
+#include "platform/world_text.hpp"
 #include "system/installed_games.hpp"
 #include "system/launcher_machine.hpp"
 #include "system/recording_folders.hpp"
@@ -25,7 +26,7 @@ struct FixtureMachine {
         const launcher_machine::Roots roots{"C:", "D:"};
         launcher_machine::copy_drive("c", folder.path() / "c", roots);
         launcher_machine::copy_drive("d", folder.path() / "d", roots);
-        auto read = read_registry_world(launcher_machine::registry_world(roots));
+        auto read = read_world_text(launcher_machine::registry_world(roots), read_registry_world);
         EXPECT_TRUE(read) << read.error();
         registry = read.value_or(std::make_shared<SimRegistry>());
         disk = std::make_shared<RecordingFolders>(std::make_shared<DriveFolders>(

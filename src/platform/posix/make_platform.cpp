@@ -2,10 +2,13 @@
 #include "platform/posix/clock.hpp"
 #include "platform/posix/environment.hpp"
 #include "platform/posix/files.hpp"
+#include "platform/posix/sim_world_file.hpp"
 #include "platform/sim/color_effect.hpp"
 #include "platform/sim/desktop.hpp"
+#include "platform/sim/desktop_world.hpp"
 #include "platform/sim/display_config.hpp"
 #include "platform/sim/display_devices.hpp"
+#include "platform/sim/elevated_world.hpp"
 #include "platform/sim/gamma_ramps.hpp"
 #include "platform/sim/registry_world.hpp"
 #include "platform/sim/screen_changes.hpp"
@@ -13,20 +16,28 @@
 #include "platform/sim/vibrance_driver.hpp"
 #include "platform/sim/world_file.hpp"
 
+namespace {
+// The registry, the live desktop and the elevated run are made later, by the parts that use
+// them; a fault in their members stops the start all the same, as every other fault of the
+// file does.
+std::expected<SimMachine, std::string> read_whole_world(const nlohmann::json& world) {
+    if (auto registry = read_registry_world(world); !registry) return std::unexpected(registry.error());
+    if (auto desktop = read_desktop_world(world, {}); !desktop) return std::unexpected(desktop.error());
+    if (auto ending = read_elevated_world(world); !ending) return std::unexpected(ending.error());
+    return read_world_file(world);
+}
+}  // namespace
+
 std::expected<Platform, std::string> make_platform() {
     auto environment = std::make_shared<PosixEnvironment>();
     auto files = std::make_shared<PosixFiles>();
 
+    const auto file = sim_world_file();
+    if (!file) return std::unexpected(file.error());
     SimMachine machine = plausible_desktop();
-    if (const auto path = environment->env("BRIVEL_SIM_WORLD")) {
-        const auto text = files->read_file(*path);
-        if (!text) return std::unexpected("BRIVEL_SIM_WORLD: can't read " + *path);
-        auto read = read_world_file(*text);
-        if (!read) return std::unexpected("BRIVEL_SIM_WORLD " + *path + ": " + read.error());
-        // The registry is read when a command first needs it; a fault in it stops the start
-        // all the same, as every other fault of the file does.
-        if (auto registry = read_registry_world(*text); !registry)
-            return std::unexpected("BRIVEL_SIM_WORLD " + *path + ": " + registry.error());
+    if (*file) {
+        auto read = read_sim_world(**file, read_whole_world);
+        if (!read) return std::unexpected(read.error());
         machine = std::move(*read);
     }
     auto world = std::make_shared<SimWorld>(std::move(machine));

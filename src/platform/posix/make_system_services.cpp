@@ -2,8 +2,10 @@
 // stand in for them.
 #include "platform/elevated_runner.hpp"
 #include "platform/os_error_text.hpp"
+#include "platform/posix/sim_world_file.hpp"
 #include "platform/registry_writer.hpp"
 #include "platform/sim/elevated_runner.hpp"
+#include "platform/sim/elevated_world.hpp"
 
 namespace {
 // On Linux the registry is always the simulated one.
@@ -16,8 +18,12 @@ std::shared_ptr<RegistryWriter> make_registry_writer(const std::shared_ptr<Regis
     return sim_registry_of(reader);
 }
 
+// The run ends as the world file says; the start has refused a world whose ending is faulty.
 std::shared_ptr<ElevatedRunner> make_elevated_runner(const std::shared_ptr<Registry>& registry) {
-    return std::make_shared<SimElevatedRunner>(sim_registry_of(registry), ElevatedRun{ElevatedRun::Outcome::waited, 0});
+    ElevatedRun ending = sim_tool_exits_with_0;
+    if (const auto file = sim_world_file(); file && *file)
+        ending = read_elevated_world((*file)->world).value_or(ending);
+    return std::make_shared<SimElevatedRunner>(sim_registry_of(registry), ending);
 }
 
 // Windows' sentences for the errors the simulated machine gives.

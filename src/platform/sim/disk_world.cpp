@@ -1,7 +1,5 @@
 #include "platform/sim/disk_world.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/sim/drive_folders.hpp"
 #include "platform/sim/fixed_environment.hpp"
 
@@ -21,12 +19,10 @@ std::shared_ptr<Environment> windows_environment(std::map<std::string, std::stri
     return std::make_shared<FixedEnvironment>(std::move(given), std::nullopt);
 }
 
-std::expected<WindowsDisk, std::string> read_disk_world(std::string_view world_text) {
-    const json world = json::parse(world_text, nullptr, false);
-    if (world.is_discarded()) return Fault("is not JSON");
+std::expected<WindowsDisk, std::string> read_disk_world(const json& world) {
     std::map<char, std::filesystem::path> drives;
     std::map<std::string, std::string> variables;
-    if (world.is_object() && world.contains("drives")) {
+    if (world.contains("drives")) {
         const json& given = world["drives"];
         if (!given.is_object()) return Fault("drives: needs an object");
         for (const auto& [name, folder] : given.items()) {
@@ -38,7 +34,7 @@ std::expected<WindowsDisk, std::string> read_disk_world(std::string_view world_t
                 return Fault("drives: " + name + " is given twice");
         }
     }
-    if (world.is_object() && world.contains("environment")) {
+    if (world.contains("environment")) {
         const json& given = world["environment"];
         if (!given.is_object()) return Fault("environment: needs an object");
         for (const auto& [name, value] : given.items()) {

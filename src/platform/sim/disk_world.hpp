@@ -5,14 +5,14 @@
 #include <expected>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 
 #include "platform/windows_disk.hpp"
 
-// The disk that the world file's text describes (no drives without a "drives" member), or a
-// sentence naming the first thing wrong with it. Other members are left to their owners.
-std::expected<WindowsDisk, std::string> read_disk_world(std::string_view world_text);
+// The disk that the world (parse_world) describes (no drives without a "drives" member), or
+// a sentence naming the first thing wrong with it. Other members are left to their owners.
+std::expected<WindowsDisk, std::string> read_disk_world(const nlohmann::json& world);
 
 // The variables of a simulated Windows: ProgramData is C:\ProgramData unless `given` names
 // another.

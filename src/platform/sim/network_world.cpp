@@ -1,7 +1,6 @@
 #include "platform/sim/network_world.hpp"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 
 namespace {
 using nlohmann::json;
@@ -25,10 +24,8 @@ bool is_dotted_ipv4(std::string_view text) {
 
 }  // namespace
 
-std::expected<std::shared_ptr<AddressProbe>, std::string> read_network_world(std::string_view world_text) {
-    const json world = json::parse(world_text, nullptr, false);
-    if (world.is_discarded()) return Fault("is not JSON");
-    if (!world.is_object() || !world.contains("network")) return std::shared_ptr<AddressProbe>();
+std::expected<std::shared_ptr<AddressProbe>, std::string> read_network_world(const json& world) {
+    if (!world.contains("network")) return std::shared_ptr<AddressProbe>();
     const json& network = world["network"];
     if (network.is_null()) return std::make_shared<PinnedAddressProbe>(std::nullopt);
     if (!network.is_object()) return Fault("network: needs an object or null");

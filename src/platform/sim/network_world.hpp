@@ -3,9 +3,9 @@
 #pragma once
 #include <expected>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/address_probe.hpp"
 
@@ -19,6 +19,6 @@ private:
     std::optional<std::string> address_;
 };
 
-// The pinned probe that the world file's text describes; null without a "network" member,
+// The pinned probe that the world (parse_world) describes; null without a "network" member,
 // which leaves the probe real; or a sentence naming what is wrong with it.
-std::expected<std::shared_ptr<AddressProbe>, std::string> read_network_world(std::string_view world_text);
+std::expected<std::shared_ptr<AddressProbe>, std::string> read_network_world(const nlohmann::json& world);

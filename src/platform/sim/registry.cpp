@@ -40,6 +40,17 @@ SimRegistry::Key* make_path(SimRegistry::Tree& tree, RegistryRoot root, bool bit
 
 bool is_32_bit(RegistryView view) { return view == RegistryView::bits32; }
 
+// The value in place of one of the same name, which keeps its spelling.
+void put_value(SimRegistry::Key& key, std::string_view name, const RegistryValue& value) {
+    key.values.try_emplace(ascii_lower(name), SimRegistry::NamedValue{std::string(name), {}})
+        .first->second.value = value;
+}
+
+// Called under the lock once a change is whole.
+void tell_watcher(const SimRegistry::Tree& tree) {
+    if (tree.watcher) tree.watcher(tree);
+}
+
 class SimKey : public RegistryKey {
 public:
     SimKey(std::shared_ptr<SimRegistry::Tree> tree, Place place) : tree_(std::move(tree)), place_(std::move(place)) {}
@@ -71,7 +82,7 @@ public:
         if (key == tree_->keys.end()) return std::nullopt;
         const auto found = key->second.values.find(ascii_lower(name));
         if (found == key->second.values.end()) return std::nullopt;
-        return found->second;
+        return found->second.value;
     }
 
 private:
@@ -86,7 +97,8 @@ public:
 
     std::expected<void, uint32_t> set_value(std::string_view name, const RegistryValue& value) override {
         const std::lock_guard lock(tree_->mutex);
-        tree_->keys[place_].values[ascii_lower(name)] = value;
+        put_value(tree_->keys[place_], name, value);
+        tell_watcher(*tree_);
         return {};
     }
 
@@ -94,6 +106,7 @@ public:
         const std::lock_guard lock(tree_->mutex);
         // Windows' answer for a value that is not there.
         if (tree_->keys[place_].values.erase(ascii_lower(name)) == 0) return std::unexpected(uint32_t{2});
+        tell_watcher(*tree_);
         return {};
     }
 
@@ -111,8 +124,9 @@ void SimRegistry::set_value(RegistryRoot root, std::string_view key, std::string
     const std::lock_guard lock(tree_->mutex);
     for (const bool bits32 : {false, true}) {
         if (view && is_32_bit(*view) != bits32) continue;
-        if (Key* made = make_path(*tree_, root, bits32, key)) made->values[ascii_lower(name)] = value;
+        if (Key* made = make_path(*tree_, root, bits32, key)) put_value(*made, name, value);
     }
+    tell_watcher(*tree_);
 }
 
 std::optional<RegistryValue> SimRegistry::read_value(RegistryRoot root, std::string_view key, std::string_view name) {
@@ -133,6 +147,12 @@ std::expected<std::unique_ptr<WritableRegistryKey>, uint32_t> SimRegistry::creat
     if (tree_->write_error) return std::unexpected(*tree_->write_error);
     make_path(*tree_, root, false, key);
     return std::make_unique<SimWritableKey>(tree_, Place{root, false, folded_path(key)});
+}
+
+void SimRegistry::watch(std::function<void(const Tree&)> watcher) {
+    const std::lock_guard lock(tree_->mutex);
+    tree_->watcher = std::move(watcher);
+    tell_watcher(*tree_);
 }
 
 void SimRegistry::refuse_writes(uint32_t error) {

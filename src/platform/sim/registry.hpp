@@ -6,6 +6,7 @@
 // in it or in a key below it, and it keeps the spelling of the first value that made it.
 // Subkeys are listed in the order of their names, letter case aside, as Windows lists them.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,9 +36,13 @@ public:
                                                                             std::string_view key) override;
     void refuse_writes(uint32_t error);
 
+    struct NamedValue {
+        std::string name;  // as first spelled
+        RegistryValue value;
+    };
     struct Key {
-        std::string name;                             // its own name, as first spelled
-        std::map<std::string, RegistryValue> values;  // by folded value name
+        std::string name;                          // its own name, as first spelled
+        std::map<std::string, NamedValue> values;  // by folded value name
     };
     // Root, whether the 32-bit view, and the folded path.
     using Place = std::tuple<RegistryRoot, bool, std::string>;
@@ -45,7 +50,12 @@ public:
         std::mutex mutex;
         std::map<Place, Key> keys;
         std::optional<uint32_t> write_error;
+        std::function<void(const Tree&)> watcher;
     };
+
+    // `watcher` sees the whole registry now and after every change of a value from here on,
+    // in order. It runs under the registry's lock, so it must not call the registry.
+    void watch(std::function<void(const Tree&)> watcher);
 
 private:
     std::shared_ptr<Tree> tree_;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "base/utf16.hpp"
+
 namespace {
 using nlohmann::json;
 using Fault = std::unexpected<std::string>;
@@ -116,17 +118,82 @@ std::expected<void, std::string> add_entry(SimRegistry& registry, const json& en
     return {};
 }
 
+// The value's data as the world file gives it: in its natural form where that form makes
+// the very same bytes, else as bytes.
+std::pair<const char*, json> written_data(const RegistryValue& value) {
+    const std::vector<uint8_t>& bytes = value.data;
+    json natural;
+    if (value.type == registry_type::sz || value.type == registry_type::expand_sz) {
+        std::u16string units;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) units.push_back(char16_t(bytes[i] | bytes[i + 1] << 8));
+        if (!units.empty() && units.back() == 0) units.pop_back();
+        natural = from_wide(units);
+    } else if (bytes.size() == 4 || bytes.size() == 8) {
+        uint64_t number = 0;
+        const bool big_endian = value.type == registry_type::dword_big_endian;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            number |= uint64_t{bytes[big_endian ? i : bytes.size() - 1 - i]} << (8 * (bytes.size() - 1 - i));
+        natural = number;
+    }
+    if (const auto same = natural_data(value.type, natural); same && *same == bytes) return {"value", natural};
+    return {"bytes", bytes};
+}
+
+const char* root_name(RegistryRoot root) { return root == RegistryRoot::local_machine ? "HKLM" : "HKCU"; }
+
+// The key's path as first spelled, one name after the other.
+std::string spelled_path(const SimRegistry::Tree& tree, const SimRegistry::Place& place) {
+    const auto& [root, bits32, folded] = place;
+    std::string spelled;
+    for (std::size_t end = folded.find('\\');; end = folded.find('\\', end + 1)) {
+        const auto& key = tree.keys.at({root, bits32, folded.substr(0, end)});
+        spelled += (spelled.empty() ? "" : "\\") + key.name;
+        if (end == std::string::npos) return spelled;
+    }
+}
+
+// The value of the same name in the same key of the other view, if there is one.
+const RegistryValue* in_other_view(const SimRegistry::Tree& tree, const SimRegistry::Place& place,
+                                   const std::string& folded_name) {
+    const auto& [root, bits32, folded] = place;
+    const auto key = tree.keys.find({root, !bits32, folded});
+    if (key == tree.keys.end()) return nullptr;
+    const auto found = key->second.values.find(folded_name);
+    return found == key->second.values.end() ? nullptr : &found->second.value;
+}
+
 }  // namespace
 
-std::expected<std::shared_ptr<SimRegistry>, std::string> read_registry_world(std::string_view world_text) {
-    const json world = json::parse(world_text, nullptr, false);
-    if (world.is_discarded()) return Fault("is not JSON");
+std::expected<std::shared_ptr<SimRegistry>, std::string> read_registry_world(const json& world) {
     auto registry = std::make_shared<SimRegistry>();
-    if (!world.is_object() || !world.contains("registry")) return registry;
+    if (!world.contains("registry")) return registry;
     const json& entries = world["registry"];
     if (!entries.is_array()) return Fault("registry: needs an array");
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (auto added = add_entry(*registry, entries[i]); !added)
             return Fault("registry[" + std::to_string(i) + "]: " + added.error());
     return registry;
+}
+
+std::string registry_world_text(const SimRegistry::Tree& tree) {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (const auto& [place, key] : tree.keys) {
+        const auto& [root, bits32, folded] = place;
+        for (const auto& [folded_name, named] : key.values) {
+            const RegistryValue* other = in_other_view(tree, place, folded_name);
+            const bool in_both = other && *other == named.value;
+            // A value in both views is written once, without one.
+            if (in_both && bits32) continue;
+            const auto type = std::ranges::find(type_names, named.value.type, &TypeName::type);
+            const auto [form, data] = written_data(named.value);
+            nlohmann::ordered_json entry = {{"root", root_name(root)},
+                                            {"key", spelled_path(tree, place)},
+                                            {"name", named.name},
+                                            {"type", type == type_names.end() ? json(named.value.type) : json(std::string(type->name))},
+                                            {form, data}};
+            if (!in_both) entry["view"] = bits32 ? "32" : "64";
+            entries.push_back(std::move(entry));
+        }
+    }
+    return nlohmann::ordered_json{{"registry", entries}}.dump();
 }

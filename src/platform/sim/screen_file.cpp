@@ -3,6 +3,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "platform/sim/whole_file.hpp"
+
 namespace {
 using nlohmann::ordered_json;
 
@@ -49,7 +51,4 @@ std::string screen_text(const SimScreen& screen) {
     return all.dump();
 }
 
-void ScreenFile::write(const SimScreen& screen) const {
-    const std::string temporary = path_ + ".tmp";
-    if (files_->write_file(temporary, screen_text(screen))) files_->rename_replace(temporary, path_);
-}
+void ScreenFile::write(const SimScreen& screen) const { replace_whole_file(*files_, path_, screen_text(screen)); }

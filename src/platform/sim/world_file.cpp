@@ -2,88 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
-#include <initializer_list>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/sim/display_world_file.hpp"
+#include "platform/sim/world_reader.hpp"
 
 namespace {
 using nlohmann::json;
 
-// Reads parts of the world file, keeping the first fault it meets; once there is one, the
-// values it answers are placeholders that nobody uses.
-class Reader {
-public:
-    const std::optional<std::string>& fault() const { return fault_; }
-
-    void fail(const std::string& where, const std::string& what) {
-        if (!fault_) fault_ = where + ": " + what;
-    }
-
-    bool object(const json& value, const std::string& where,
-                std::initializer_list<std::string_view> known) {
-        if (!value.is_object()) {
-            fail(where, "needs an object");
-            return false;
-        }
-        for (const auto& [key, member] : value.items())
-            if (std::ranges::find(known, key) == known.end()) fail(where, "has no member \"" + key + "\"");
-        return true;
-    }
-
-    bool array(const json& value, const std::string& where) {
-        if (value.is_array()) return true;
-        fail(where, "needs an array");
-        return false;
-    }
-
-    int64_t integer(const json& value, const std::string& where, int64_t low, int64_t high) {
-        const std::string range = "needs a whole number from " + std::to_string(low) + " to " +
-                                  std::to_string(high);
-        if (!value.is_number_integer()) {
-            fail(where, range);
-            return low;
-        }
-        // A number above what int64_t holds comes as unsigned only.
-        if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(high)) {
-            fail(where, range);
-            return low;
-        }
-        const int64_t number = value.get<int64_t>();
-        if (number < low || number > high) {
-            fail(where, range);
-            return low;
-        }
-        return number;
-    }
-
-    int32_t status(const json& value, const std::string& where) {
-        return static_cast<int32_t>(integer(value, where, std::numeric_limits<int32_t>::min(),
-                                            std::numeric_limits<int32_t>::max()));
-    }
-
-    uint32_t level(const json& value, const std::string& where) {
-        return static_cast<uint32_t>(integer(value, where, 0, std::numeric_limits<uint32_t>::max()));
-    }
-
-    bool boolean(const json& value, const std::string& where) {
-        if (value.is_boolean()) return value.get<bool>();
-        fail(where, "needs true or false");
-        return false;
-    }
-
-    std::string text(const json& value, const std::string& where) {
-        if (value.is_string()) return value.get<std::string>();
-        fail(where, "needs a string");
-        return {};
-    }
-
-private:
-    std::optional<std::string> fault_;
-};
-
-Ramp ramp_arrays(Reader& r, const json& value, const std::string& where) {
+Ramp ramp_arrays(WorldReader& r, const json& value, const std::string& where) {
     Ramp ramp{};
     if (!value.is_array() || value.size() != 3 ||
         !std::ranges::all_of(value, [](const json& c) { return c.is_array() && c.size() == 256; })) {
@@ -98,7 +25,7 @@ Ramp ramp_arrays(Reader& r, const json& value, const std::string& where) {
     return ramp;
 }
 
-SimDisplay display(Reader& r, const json& value, const std::string& where) {
+SimDisplay display(WorldReader& r, const json& value, const std::string& where) {
     SimDisplay d;
     // The members after maxStray are its modes and monitors, which a part of their own reads.
     if (!r.object(value, where,
@@ -123,7 +50,7 @@ SimDisplay display(Reader& r, const json& value, const std::string& where) {
     return d;
 }
 
-ScreenSize screen(Reader& r, const json& value) {
+ScreenSize screen(WorldReader& r, const json& value) {
     ScreenSize size{1920, 1080};
     if (!r.object(value, "screen", {"width", "height"})) return size;
     if (value.contains("width"))
@@ -133,7 +60,7 @@ ScreenSize screen(Reader& r, const json& value) {
     return size;
 }
 
-void color_effect(Reader& r, const json& value, SimMachine& machine) {
+void color_effect(WorldReader& r, const json& value, SimMachine& machine) {
     if (!r.object(value, "colorEffect", {"initError", "effectError", "transformError"})) return;
     if (value.contains("initError"))
         machine.effect_init_error = r.status(value["initError"], "colorEffect.initError");
@@ -143,7 +70,7 @@ void color_effect(Reader& r, const json& value, SimMachine& machine) {
         machine.transform_error = r.status(value["transformError"], "colorEffect.transformError");
 }
 
-uint32_t function_id(Reader& r, const json& value, const std::string& where) {
+uint32_t function_id(WorldReader& r, const json& value, const std::string& where) {
     const std::string id = r.text(value, where);
     uint32_t number = 0;
     const char* digits = id.data() + std::min<std::size_t>(id.size(), 2);
@@ -154,7 +81,7 @@ uint32_t function_id(Reader& r, const json& value, const std::string& where) {
     return number;
 }
 
-SimNvDisplay nv_display(Reader& r, const json& value, const std::string& where) {
+SimNvDisplay nv_display(WorldReader& r, const json& value, const std::string& where) {
     SimNvDisplay d;
     if (!r.object(value, where, {"name", "min", "max", "level", "readStatus", "setStatus"})) return d;
     if (value.contains("name") && !value["name"].is_null()) d.name = r.text(value["name"], where + ".name");
@@ -166,7 +93,7 @@ SimNvDisplay nv_display(Reader& r, const json& value, const std::string& where) 
     return d;
 }
 
-SimNvidia nvidia(Reader& r, const json& value) {
+SimNvidia nvidia(WorldReader& r, const json& value) {
     SimNvidia driver;
     if (!r.object(value, "nvidia", {"queryInterface", "missingFunctions", "initStatus", "displays"}))
         return driver;
@@ -185,16 +112,9 @@ SimNvidia nvidia(Reader& r, const json& value) {
 }
 }  // namespace
 
-std::expected<SimMachine, std::string> read_world_file(std::string_view text) {
-    json world;
-    try {
-        world = json::parse(text);
-    } catch (const json::parse_error& error) {
-        return std::unexpected(std::string("not JSON: ") + error.what());
-    }
-    Reader r;
+std::expected<SimMachine, std::string> read_world_file(const nlohmann::json& world) {
+    WorldReader r;
     SimMachine machine;
-    if (!world.is_object()) return std::unexpected("the world needs a JSON object");
     if (world.contains("displays") && r.array(world["displays"], "displays")) {
         for (std::size_t i = 0; i < world["displays"].size(); ++i) {
             const std::string where = "displays[" + std::to_string(i) + "]";

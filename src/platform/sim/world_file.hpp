@@ -2,11 +2,12 @@
 // Its form is in docs/sim-world.md.
 #pragma once
 #include <expected>
+#include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 
 #include "platform/sim/world.hpp"
 
-// The machine the text describes, or a sentence naming the first thing wrong with it.
-// Top-level members other than this room's are left to the parts of the sim that own them.
-std::expected<SimMachine, std::string> read_world_file(std::string_view text);
+// The machine the world (parse_world) describes, or a sentence naming the first thing wrong
+// with it. Top-level members other than this room's are left to the parts of the sim that
+// own them.
+std::expected<SimMachine, std::string> read_world_file(const nlohmann::json& world);

@@ -6,7 +6,8 @@
 #include "platform/win32/raw_input.hpp"
 #include "platform/win32/top_level_windows.hpp"
 
-DesktopPlatform make_desktop_platform() {
+// Windows' desktop reports nothing by itself.
+DesktopPlatform make_desktop_platform(std::function<void(const std::string&)>) {
     return DesktopPlatform{
         .foreground = std::make_shared<Win32ForegroundProbe>(),
         .processes = std::make_shared<Win32ProcessList>(),
