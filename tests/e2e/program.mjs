@@ -3,13 +3,13 @@
 // script, commands and events over HTTP on loopback.
 import { spawn } from 'node:child_process';
 import http from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { appendFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const exe = process.env.BRIVEL_EXE ?? join(repo, 'build', 'linux', 'brivel-hueloft');
+export const exe = process.env.BRIVEL_EXE ?? join(repo, 'build', 'linux', 'brivel-hueloft');
 
 // How long anything the program does by itself may take before a test gives up on it.
 const patience_ms = 10_000;
@@ -21,9 +21,10 @@ const default_world = {
   nvidia: { displays: [{ name: '\\\\.\\DISPLAY1', min: 0, max: 63, level: 0 }] },
 };
 
-// The first value that `check` gives other than undefined, asking again until it does.
-export async function until(what, check) {
-  const deadline = Date.now() + patience_ms;
+// The first value that `check` gives other than undefined, asking again until it does, for
+// at most `within_ms`.
+export async function until(what, check, within_ms = patience_ms) {
+  const deadline = Date.now() + within_ms;
   for (;;) {
     const value = await check();
     if (value !== undefined) return value;
@@ -39,7 +40,11 @@ export async function start_program({ world = default_world } = {}) {
   const data_dir = join(appdata, 'Brivel Hueloft');
   const world_file = join(folder, 'world.json');
   const screen_file = join(folder, 'screen.json');
+  const input_file = join(folder, 'input.jsonl');
+  const registry_file = join(folder, 'registry.json');
   if (world !== null) writeFileSync(world_file, JSON.stringify(world));
+  // There from the start, so the program follows the file itself, not the folder for it.
+  writeFileSync(input_file, '');
 
   const child = spawn(exe, [], {
     env: {
@@ -51,6 +56,8 @@ export async function start_program({ world = default_world } = {}) {
       BRIVEL_BROWSER: 'none',
       ...(world !== null && { BRIVEL_SIM_WORLD: world_file }),
       BRIVEL_SIM_SCREEN: screen_file,
+      BRIVEL_SIM_INPUT: input_file,
+      BRIVEL_SIM_REGISTRY: registry_file,
     },
     stdio: ['ignore', 'pipe', 'pipe'],
   });
@@ -98,6 +105,7 @@ export async function start_program({ world = default_world } = {}) {
     data_dir,
     screen_file,
     config_file: join(data_dir, 'config.json'),
+    log_file: join(data_dir, 'logs', 'brivel-hueloft.log'),
     origin,
     key,
     label,
@@ -191,6 +199,23 @@ export async function start_program({ world = default_world } = {}) {
         const { active } = await program.call('state_get');
         return active?.foreground ?? undefined;
       });
+    },
+
+    // Changes the simulated desktop as it runs: one line of the input file per object given,
+    // or the text as it is.
+    input(...lines) {
+      appendFileSync(input_file, lines.map((line) => (typeof line === 'string' ? line : `${JSON.stringify(line)}\n`)).join(''));
+    },
+    // The simulated registry as the program left it, in the world file's form.
+    registry() {
+      return JSON.parse(readFileSync(registry_file, 'utf8')).registry;
+    },
+    log() {
+      try {
+        return readFileSync(program.log_file, 'utf8');
+      } catch {
+        return '';
+      }
     },
 
     screen() {
