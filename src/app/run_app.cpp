@@ -81,8 +81,8 @@ void run_app(InvokeHandler invoke_handler) {
 
     auto machine = default_shell_machine(*environment, std::string(product_name), data_folder.value_or(""),
                                          std::move(std::get<std::unique_ptr<SingleInstance>>(*claim)));
-    auto description = app_description(std::move(*platform), make_desktop_platform([](const std::string& line) { write_log_line(line); }),
-                                        std::move(invoke_handler));
+    auto desktop = make_desktop_platform([](const std::string& line) { write_log_line(line); });
+    auto description = app_description(std::move(*platform), std::move(desktop), std::move(invoke_handler));
     auto app = AppShell::build(std::move(description), std::move(*context), std::move(machine));
     if (!app) fail_start(app.error());
     say_where_things_are(data_folder);

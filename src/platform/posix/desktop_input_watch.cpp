@@ -73,7 +73,8 @@ void follow_desktop_input(const std::string& path, std::shared_ptr<LiveDesktop> 
         log("BRIVEL_SIM_INPUT " + path + ": can't be followed: " + posix_error_text(errno));
         return;
     }
-    auto follower = std::make_shared<InputFollower>(path, std::move(notify), DesktopInput(std::move(desktop), path, log));
+    auto follower =
+        std::make_shared<InputFollower>(path, std::move(notify), DesktopInput(std::move(desktop), path, log));
     auto thread = spawn_thread("sim-input", helper_thread_stack, [follower] { follower->run(); });
     if (!thread) log("BRIVEL_SIM_INPUT " + path + ": can't be followed: " + thread.error());
 }

@@ -185,11 +185,12 @@ std::string registry_world_text(const SimRegistry::Tree& tree) {
             // A value in both views is written once, without one.
             if (in_both && bits32) continue;
             const auto type = std::ranges::find(type_names, named.value.type, &TypeName::type);
+            const json type_name = type == type_names.end() ? json(named.value.type) : json(std::string(type->name));
             const auto [form, data] = written_data(named.value);
             nlohmann::ordered_json entry = {{"root", root_name(root)},
                                             {"key", spelled_path(tree, place)},
                                             {"name", named.name},
-                                            {"type", type == type_names.end() ? json(named.value.type) : json(std::string(type->name))},
+                                            {"type", type_name},
                                             {form, data}};
             if (!in_both) entry["view"] = bits32 ? "32" : "64";
             entries.push_back(std::move(entry));
