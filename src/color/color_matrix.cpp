@@ -1,6 +1,7 @@
 #include "color/color_matrix.hpp"
 
 #include "color/boost_levels.hpp"
+#include "color/vibrance_split.hpp"
 
 namespace {
 
@@ -57,11 +58,7 @@ ColorMatrix tint_desaturation(DarkTint tint) {
 ColorMatrix look_color_matrix(const Look& raw) {
     const Look look = clamp_look(raw);
 
-    // Vibrance up to 100 is the graphics driver's; only what lies above reaches the matrix.
-    float vibrance_boost = 1.0f;
-    if (look.vibrance && *look.vibrance >= 101)
-        vibrance_boost = 1.0f + (float(*look.vibrance) - 100.0f) / 100.0f * 0.75f;
-    const float k = float(look.saturation) / 100.0f * vibrance_boost;
+    const float k = float(look.saturation) / 100.0f * matrix_vibrance_boost(look);
 
     const float t = float(look.temperature) / 100.0f;
     const std::array<float, 3> warmth = t >= 0.0f

@@ -5,6 +5,7 @@
 
 #include "base/concat.hpp"
 #include "color/frame.hpp"
+#include "color/vibrance_split.hpp"
 #include "engine/zoom_transform.hpp"
 #include "settings/log.hpp"
 
@@ -151,9 +152,7 @@ void ColorThread::show_curve(const std::optional<ToneCurve>& curve) {
 }
 
 void ColorThread::show_vibrance() {
-    // Vibrance above 100 is the colour matrix's; the driver's share ends at 100.
-    const std::optional<uint8_t> wanted =
-        look_.vibrance ? std::optional<uint8_t>(std::clamp<uint8_t>(*look_.vibrance, 50, 100)) : std::nullopt;
+    const std::optional<uint8_t> wanted = driver_vibrance(look_);
     if (vibrance_given_ && vibrance_shown_ == wanted) return;
     // While the program left vibrance alone the user may have changed a level in the driver.
     if (!vibrance_shown_) refresh_vibrance_levels(*nvidia_);
