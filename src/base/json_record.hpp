@@ -147,6 +147,14 @@ template <Record R> ReadStatus read_value(const Json& v, R& out) {
     return {};
 }
 
+// A value read as a record on its own, by the record's table (a command's argument, say);
+// not yet brought into range.
+template <Record R> ReadResult<R> record_from_value(const Json& v) {
+    R record{};
+    if (auto read = read_value(v, record); !read) return std::unexpected(std::move(read.error()));
+    return record;
+}
+
 // ---- writing ---------------------------------------------------------------------------
 
 inline OrderedJson json_value(bool b) { return b; }

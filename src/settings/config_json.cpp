@@ -66,11 +66,3 @@ ReadResult<Config> config_from_text(std::string_view text) {
     if (!value) return std::unexpected(value.error().what);
     return read_record(*value, record_shape(std::type_identity<Config>{}));
 }
-
-ReadResult<Hotkeys> hotkeys_from_value(const Json& value) {
-    return read_record(value, record_shape(std::type_identity<Hotkeys>{}));
-}
-
-ReadResult<UiPrefs> ui_prefs_from_value(const Json& value) {
-    return read_record(value, record_shape(std::type_identity<UiPrefs>{}));
-}

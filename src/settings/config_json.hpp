@@ -24,6 +24,3 @@ std::string config_to_pretty_json(const Config& config);
 
 // Reads config.json's text: one JSON value, a key given twice anywhere is an error.
 ReadResult<Config> config_from_text(std::string_view text);
-
-ReadResult<Hotkeys> hotkeys_from_value(const Json& value);
-ReadResult<UiPrefs> ui_prefs_from_value(const Json& value);

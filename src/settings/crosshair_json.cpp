@@ -22,7 +22,3 @@ const RecordShape<Crosshair, 14>& record_shape(std::type_identity<Crosshair>) {
     };
     return shape;
 }
-
-ReadResult<Crosshair> crosshair_from_value(const Json& value) {
-    return read_record(value, record_shape(std::type_identity<Crosshair>{}));
-}

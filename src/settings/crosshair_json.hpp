@@ -4,6 +4,3 @@
 #include "settings/crosshair.hpp"
 
 const RecordShape<Crosshair, 14>& record_shape(std::type_identity<Crosshair>);
-
-// The argument of set_crosshair, as read; not yet brought into range.
-ReadResult<Crosshair> crosshair_from_value(const Json& value);

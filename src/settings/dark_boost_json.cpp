@@ -58,7 +58,3 @@ const RecordShape<DarkBoost, 9>& record_shape(std::type_identity<DarkBoost>) {
     };
     return shape;
 }
-
-ReadResult<DarkBoost> dark_boost_from_value(const Json& value) {
-    return read_record(value, record_shape(std::type_identity<DarkBoost>{}));
-}

@@ -11,6 +11,3 @@ OrderedJson json_value(BoostMethod method);
 const RecordShape<BoostLook, 4>& record_shape(std::type_identity<BoostLook>);
 const RecordShape<BoostSetup, 2>& record_shape(std::type_identity<BoostSetup>);
 const RecordShape<DarkBoost, 9>& record_shape(std::type_identity<DarkBoost>);
-
-// The argument of set_dark_boost, as read; not yet brought into range.
-ReadResult<DarkBoost> dark_boost_from_value(const Json& value);

@@ -35,9 +35,3 @@ ReadStatus read_value(const Json& v, Mode& out) {
 ReadStatus read_value(const Json& v, Setting& out) {
     return read_named(v, record_shape(std::type_identity<Setting>{}), "struct Setting", out);
 }
-
-ReadResult<Setting> setting_from_value(const Json& value) {
-    Setting setting;
-    if (auto read = read_value(value, setting); !read) return std::unexpected(std::move(read.error()));
-    return setting;
-}

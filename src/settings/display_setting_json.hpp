@@ -10,5 +10,3 @@ const RecordShape<Setting, 2>& record_shape(std::type_identity<Setting>);
 // "struct Setting", the names the front end's callers know them by.
 ReadStatus read_value(const Json& v, Mode& out);
 ReadStatus read_value(const Json& v, Setting& out);
-
-ReadResult<Setting> setting_from_value(const Json& value);

@@ -14,5 +14,3 @@ const RecordShape<Zoom, 6>& record_shape(std::type_identity<Zoom>) {
     };
     return shape;
 }
-
-ReadResult<Zoom> zoom_from_value(const Json& value) { return read_record(value, record_shape(std::type_identity<Zoom>{})); }

@@ -4,6 +4,3 @@
 #include "settings/zoom.hpp"
 
 const RecordShape<Zoom, 6>& record_shape(std::type_identity<Zoom>);
-
-// The argument of set_zoom, as read; not yet brought into range.
-ReadResult<Zoom> zoom_from_value(const Json& value);

@@ -229,12 +229,12 @@ TEST(ConfigJson, RepeatedUnknownKeyIsSkippedLikeAnyOther) {
 }
 
 TEST(ConfigJson, HotkeysUiAndSettingsFromCommandValues) {
-    auto hotkeys = hotkeys_from_value(Json::parse(R"({"pause":5})"));
+    auto hotkeys = record_from_value<Hotkeys>(Json::parse(R"({"pause":5})"));
     ASSERT_TRUE(hotkeys);
     EXPECT_EQ(*hotkeys, (Hotkeys{5, 0, 36}));
-    EXPECT_FALSE(hotkeys_from_value(Json::parse("[1,2,3,4]")));
+    EXPECT_FALSE(record_from_value<Hotkeys>(Json::parse("[1,2,3,4]")));
 
-    auto ui = ui_prefs_from_value(Json::parse(R"({"accent":"anything","theme":"dark"})"));
+    auto ui = record_from_value<UiPrefs>(Json::parse(R"({"accent":"anything","theme":"dark"})"));
     ASSERT_TRUE(ui);
     EXPECT_EQ(ui->accent, "anything");
     EXPECT_EQ(ui->start_page, "color");

@@ -3,7 +3,7 @@
 #include "settings/dark_boost_json.hpp"
 
 namespace {
-ReadResult<DarkBoost> read(const char* text) { return dark_boost_from_value(Json::parse(text)); }
+ReadResult<DarkBoost> read(const char* text) { return record_from_value<DarkBoost>(Json::parse(text)); }
 }  // namespace
 
 TEST(DarkBoostJson, DefaultsFillWhatIsAbsent) {

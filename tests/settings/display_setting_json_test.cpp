@@ -19,14 +19,14 @@ TEST(DisplaySettingJson, EveryMemberIsRequired) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(setting_from_value(Json::parse(c.text)).has_value(), c.reads);
+        EXPECT_EQ(record_from_value<Setting>(Json::parse(c.text)).has_value(), c.reads);
     }
 }
 
 TEST(DisplaySettingJson, WritesMembersInDeclaredOrder) {
     Setting s{{1920, 1080, 60}, true};
     EXPECT_EQ(to_compact_json(s), R"({"mode":{"width":1920,"height":1080,"hz":60},"stretch":true})");
-    auto back = setting_from_value(to_json_tree(s));
+    auto back = record_from_value<Setting>(to_json_tree(s));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, s);
 }

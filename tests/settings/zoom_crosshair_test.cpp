@@ -4,19 +4,19 @@
 #include "settings/zoom_json.hpp"
 
 TEST(ZoomJson, ReadingAndRange) {
-    auto empty = zoom_from_value(Json::parse("{}"));
+    auto empty = record_from_value<Zoom>(Json::parse("{}"));
     ASSERT_TRUE(empty);
     EXPECT_EQ(*empty, Zoom{});
-    auto partial = zoom_from_value(Json::parse("[true]"));
+    auto partial = record_from_value<Zoom>(Json::parse("[true]"));
     ASSERT_TRUE(partial);
     EXPECT_EQ(*partial, Zoom{.enabled = true});
-    auto widest = zoom_from_value(Json::parse(R"({"level":65535})"));
+    auto widest = record_from_value<Zoom>(Json::parse(R"({"level":65535})"));
     ASSERT_TRUE(widest);
     EXPECT_EQ(widest->level, 65535);
     for (const char* bad : {"[true,4,false,200,false,true,0]", R"({"level":65536})", R"({"level":-1})",
                             R"({"level":200.0})", R"({"smooth":null})", "null"}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(zoom_from_value(Json::parse(bad)));
+        EXPECT_FALSE(record_from_value<Zoom>(Json::parse(bad)));
     }
     struct Case {
         uint16_t in, want;
@@ -29,17 +29,17 @@ TEST(ZoomJson, ReadingAndRange) {
 }
 
 TEST(CrosshairJson, Reading) {
-    auto empty = crosshair_from_value(Json::parse("{}"));
+    auto empty = record_from_value<Crosshair>(Json::parse("{}"));
     ASSERT_TRUE(empty);
     EXPECT_EQ(*empty, default_crosshair());
-    auto wide = crosshair_from_value(Json::parse(R"({"offsetX":-32768,"style":"Anything"})"));
+    auto wide = record_from_value<Crosshair>(Json::parse(R"({"offsetX":-32768,"style":"Anything"})"));
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->offset_x, -32768);
     EXPECT_EQ(wide->style, "Anything");
     for (const char* bad : {R"({"offsetX":32768})", R"({"size":256})", R"({"color":null})", R"({"color":7})",
                             R"({"gap":4.0})", "[false,0,false,\"t\",\"#000000\",1,1,0,false,false,\"#000000\",10,0,0,0]"}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(crosshair_from_value(Json::parse(bad)));
+        EXPECT_FALSE(record_from_value<Crosshair>(Json::parse(bad)));
     }
 }
 
