@@ -78,3 +78,9 @@ bool dispatch_command(AppShell& app, InvokeRequest& call) {
     else std::move(call.responder).reject(std::move(answer.error()));
     return true;
 }
+
+std::vector<std::string_view> command_names() {
+    std::vector<std::string_view> names;
+    for (const Command& command : command_table()) names.push_back(command.name);
+    return names;
+}

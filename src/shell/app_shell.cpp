@@ -1,11 +1,11 @@
 #include "shell/app_shell.hpp"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "base/try.hpp"
 #include "shell/end_process.hpp"
+#include "shell/window_actions.hpp"
 
 namespace {
 // Blocking work rarely comes more than a few at a time.
@@ -18,18 +18,6 @@ bool valid_event_name(std::string_view name) {
                c == ':' || c == '_';
     });
 }
-
-struct NamedAction {
-    std::string_view name;
-    std::expected<void, std::string> (Window::*op)();
-};
-constexpr std::array<NamedAction, 5> window_actions{{
-    {"minimize", &Window::minimize},
-    {"toggleMaximize", &Window::toggle_maximize},
-    {"startDragging", &Window::start_dragging},
-    {"close", &Window::close},
-    {"hide", &Window::hide},
-}};
 }  // namespace
 
 AppShell::AppShell(AppDescription description, AppContext context, ShellMachine machine)
@@ -94,9 +82,9 @@ void AppShell::dispatch(InvokeRequest& request) {
 std::expected<void, std::string> AppShell::window_action(const std::string& label, const std::string& action) {
     const auto window = get_window(label);
     if (!window) return std::unexpected("There is no window \"" + label + "\".");
-    const auto found = std::ranges::find(window_actions, action, &NamedAction::name);
-    if (found == window_actions.end()) return std::unexpected("There is no window action \"" + action + "\".");
-    return ((*window).*(found->op))();
+    const WindowAction* found = find_window_action(action);
+    if (!found) return std::unexpected("There is no window action \"" + action + "\".");
+    return ((*window).*(found->run))();
 }
 
 int AppShell::run(RunEventHook on_run_event) {

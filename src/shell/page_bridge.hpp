@@ -16,8 +16,8 @@ using BridgeReply = std::function<void(std::expected<nlohmann::ordered_json, std
 struct BridgeHandlers {
     // A page's command with its argument object and the label of the page's window.
     std::function<void(std::string command, nlohmann::json args, std::string label, BridgeReply reply)> invoke;
-    // A window action the page may call (its grant is checked before): minimize,
-    // toggleMaximize, startDragging, close, hide.
+    // One of the page's window actions (shell/window_actions.hpp); its grant is checked
+    // before.
     std::function<std::expected<void, std::string>(std::string label, std::string action)> window_action;
 };
 

@@ -9,6 +9,6 @@
 // "main" and "crosshair".
 bool window_is_granted(std::string_view label);
 
-// Allowed: minimize, toggleMaximize, startDragging, close and hide, from a granted window.
+// Allowed: the page's window actions (shell/window_actions.hpp), from a granted window.
 // Anything else (maximize, unmaximize, show, setSize, ...) is refused with a sentence.
 std::expected<void, std::string> check_window_action(std::string_view label, std::string_view action);
