@@ -79,7 +79,7 @@ void run_app(InvokeHandler invoke_handler) {
     const auto data_folder = app_data_dir(*platform->environment);
     const auto clock = platform->clock;
 
-    auto machine = default_shell_machine(*environment, std::string(product_name), data_folder.value_or(""),
+    auto machine = default_shell_machine(environment, std::string(product_name), data_folder.value_or(""),
                                          std::move(std::get<std::unique_ptr<SingleInstance>>(*claim)));
     auto desktop = make_desktop_platform([](const std::string& line) { write_log_line(line); });
     auto description = app_description(std::move(*platform), std::move(desktop), std::move(invoke_handler));

@@ -5,13 +5,13 @@
 
 StartRequest this_start() { return StartRequest{command_line_args(), working_folder()}; }
 
-ShellMachine default_shell_machine(Environment& environment, std::string product_name, std::string data_folder,
-                                   std::unique_ptr<SingleInstance> instance) {
-    const auto browser = find_browser(environment);
+ShellMachine default_shell_machine(std::shared_ptr<Environment> environment, std::string product_name,
+                                   std::string data_folder, std::unique_ptr<SingleInstance> instance) {
+    const auto browser = find_browser(*environment);
     return ShellMachine{
         .tray_area = make_tray_area(),
         .browser = browser ? make_browser_launcher(*browser) : nullptr,
-        .start_page_bridge = page_host_starter(std::move(product_name)),
+        .start_page_bridge = page_host_starter(std::move(product_name), std::move(environment)),
         .data_folder = std::move(data_folder),
         .start = this_start(),
         .exit_on_signals = true,

@@ -21,11 +21,12 @@ std::unique_ptr<PageBridge> page_host_bridge(std::unique_ptr<PageHost> host) {
     return std::make_unique<HostBridge>(std::move(host));
 }
 
-PageBridgeStarter page_host_starter(std::string product_name) {
-    return [product_name = std::move(product_name)](BridgeHandlers handlers)
+PageBridgeStarter page_host_starter(std::string product_name, std::shared_ptr<Environment> environment) {
+    return [product_name = std::move(product_name), environment = std::move(environment)](BridgeHandlers handlers)
                -> std::expected<std::unique_ptr<PageBridge>, std::string> {
-        auto host = TRY(PageHost::start(make_invoke_key(), PageHostHandlers{std::move(handlers.invoke),
-                                                                            std::move(handlers.window_action)}));
+        auto host = TRY(PageHost::start(
+            make_invoke_key(), PageHostHandlers{std::move(handlers.invoke), std::move(handlers.window_action)},
+            *environment));
         std::cout << product_name << ": " << host->address() << std::endl;
         return page_host_bridge(std::move(host));
     };

@@ -11,7 +11,6 @@
 #include "http/event_stream.hpp"
 #include "http/json_body.hpp"
 #include "http/url.hpp"
-#include "platform/process_environment.hpp"
 #include "shell/page_grant.hpp"
 #include "shell/page_init_script.hpp"
 
@@ -48,8 +47,8 @@ Response wrong_method(std::string_view allowed) {
     return {.status = 405, .headers = {{"Allow", std::string(allowed)}}, .body = {}};
 }
 
-std::expected<uint16_t, std::string> page_port() {
-    const std::optional<std::string> set = make_environment()->env("BRIVEL_PAGE_PORT");
+std::expected<uint16_t, std::string> page_port(Environment& environment) {
+    const std::optional<std::string> set = environment.env("BRIVEL_PAGE_PORT");
     if (!set) return 0;
     const std::string_view text(*set);
     uint16_t port = 0;
@@ -116,9 +115,10 @@ PageHost::PageHost(std::string invoke_key, PageHostHandlers handlers, PageFiles 
       bridge_(std::make_shared<PageBridgeState>()) {}
 
 std::expected<std::unique_ptr<PageHost>, std::string> PageHost::start(std::string invoke_key,
-                                                                      PageHostHandlers handlers, PageFiles files) {
+                                                                      PageHostHandlers handlers,
+                                                                      Environment& environment, PageFiles files) {
     if (invoke_key.empty()) return std::unexpected(std::string("The page bridge has no invoke key."));
-    auto port = page_port();
+    auto port = page_port(environment);
     if (!port) return std::unexpected(port.error());
     auto listener = Socket::listen(std::string(loopback), *port);
     if (!listener) return std::unexpected(listener.error());

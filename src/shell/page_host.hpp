@@ -23,6 +23,7 @@
 
 #include "http/server.hpp"
 #include "http/tcp_server.hpp"
+#include "platform/environment.hpp"
 #include "shell/invoke_key.hpp"
 #include "shell/page_files.hpp"
 
@@ -42,11 +43,12 @@ struct PageBridgeState;
 
 class PageHost {
 public:
-    // Listens on 127.0.0.1, on the port in BRIVEL_PAGE_PORT when that is set, else on any
-    // free port, and starts serving `files`; the sentence when it cannot. It prints nothing:
-    // the caller announces "Brivel Hueloft: " + address() on standard output.
+    // Listens on 127.0.0.1, on the port in BRIVEL_PAGE_PORT of `environment` when that is
+    // set, else on any free port, and starts serving `files`; the sentence when it cannot. It
+    // prints nothing: the caller announces "Brivel Hueloft: " + address() on standard output.
     static std::expected<std::unique_ptr<PageHost>, std::string> start(std::string invoke_key,
                                                                        PageHostHandlers handlers,
+                                                                       Environment& environment,
                                                                        PageFiles files = embedded_page_files());
     ~PageHost();
     PageHost(const PageHost&) = delete;

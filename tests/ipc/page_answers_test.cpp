@@ -21,9 +21,10 @@ struct PageAnswers : CommandTest {
 
     void SetUp() override {
         harness.page_bridge = [this](BridgeHandlers handlers) -> std::expected<std::unique_ptr<PageBridge>, std::string> {
+            FixedEnvironment environment({}, std::nullopt);
             auto started = PageHost::start(std::string(key),
                                            PageHostHandlers{std::move(handlers.invoke), std::move(handlers.window_action)},
-                                           PageFiles{});
+                                           environment, PageFiles{});
             if (!started) return std::unexpected(started.error());
             host = started->get();
             return page_host_bridge(std::move(*started));

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sim/fixed_environment.hpp"
+
 TEST(HostBridge, StartsThePageHostAndAnnouncesItsAddress) {
-    const auto start = page_host_starter("Test App");
+    const auto start = page_host_starter("Test App", std::make_shared<FixedEnvironment>(
+                                                         std::map<std::string, std::string>{}, std::nullopt));
     testing::internal::CaptureStdout();
     auto bridge = start(BridgeHandlers{
         .invoke = [](std::string, nlohmann::json, std::string, BridgeReply reply) { reply(nlohmann::json(nullptr)); },

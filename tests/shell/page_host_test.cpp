@@ -2,14 +2,16 @@
 
 #include <cctype>
 #include <condition_variable>
-#include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "http/test_client.hpp"
+#include "platform/sim/fixed_environment.hpp"
 #include "shell/page_host.hpp"
 
 namespace {
@@ -42,13 +44,11 @@ std::string init_page(std::string_view label) {
     return html;
 }
 
-void set_env(const char* name, const char* value) {
-#ifdef _WIN32
-    _putenv_s(name, value ? value : "");
-#else
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-#endif
+// The environment a page host starts with: BRIVEL_PAGE_PORT as given, or unset.
+FixedEnvironment page_port_environment(std::optional<std::string> port) {
+    std::map<std::string, std::string> variables;
+    if (port) variables["BRIVEL_PAGE_PORT"] = *port;
+    return FixedEnvironment(std::move(variables), std::nullopt);
 }
 
 std::string escaped(std::string_view text) {
@@ -63,7 +63,6 @@ std::string escaped(std::string_view text) {
 class PageHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        set_env("BRIVEL_PAGE_PORT", nullptr);
         PageHostHandlers handlers;
         handlers.invoke = [this](std::string command, json args, std::string label, InvokeReply reply) {
             std::unique_lock lock(mutex);
@@ -95,7 +94,8 @@ protected:
             if (action == "close") return std::unexpected("The window can't close now.");
             return {};
         };
-        auto started = PageHost::start(std::string(key), handlers, fixture_files);
+        FixedEnvironment environment = page_port_environment(std::nullopt);
+        auto started = PageHost::start(std::string(key), handlers, environment, fixture_files);
         ASSERT_TRUE(started) << started.error();
         host = std::move(*started);
     }
@@ -484,7 +484,6 @@ TEST_F(PageHostTest, StopEndsACommandStillWaitingAndALateReplyIsHarmless) {
 
 class PagePort : public ::testing::Test {
 protected:
-    void TearDown() override { set_env("BRIVEL_PAGE_PORT", nullptr); }
     static PageHostHandlers idle_handlers() {
         return {.invoke = [](std::string, json, std::string, InvokeReply) {},
                 .window_action = [](std::string, std::string) -> std::expected<void, std::string> { return {}; }};
@@ -498,13 +497,13 @@ TEST_F(PagePort, ListensOnThePortFromTheEnvironment) {
         ASSERT_TRUE(probe);
         free_port = probe->local_port();
     }
-    set_env("BRIVEL_PAGE_PORT", std::to_string(free_port).c_str());
-    auto host = PageHost::start(std::string(key), idle_handlers(), fixture_files);
+    FixedEnvironment environment = page_port_environment(std::to_string(free_port));
+    auto host = PageHost::start(std::string(key), idle_handlers(), environment, fixture_files);
     ASSERT_TRUE(host) << host.error();
     EXPECT_EQ((*host)->port(), free_port);
     EXPECT_EQ((*host)->address(), "http://127.0.0.1:" + std::to_string(free_port) + "/");
 
-    auto taken = PageHost::start(std::string(key), idle_handlers(), fixture_files);
+    auto taken = PageHost::start(std::string(key), idle_handlers(), environment, fixture_files);
     ASSERT_FALSE(taken);
     EXPECT_EQ(taken.error(), "Couldn't listen on 127.0.0.1:" + std::to_string(free_port) + " (the port is in use).");
 }
@@ -513,14 +512,14 @@ TEST_F(PagePort, RefusesAPortThatIsNoPortAndAMissingKey) {
     const char* const values[] = {"abc", "0", "65536", "80x", "-1", " 80"};
     for (const char* value : values) {
         SCOPED_TRACE(value);
-        set_env("BRIVEL_PAGE_PORT", value);
-        auto host = PageHost::start(std::string(key), idle_handlers(), fixture_files);
+        FixedEnvironment environment = page_port_environment(value);
+        auto host = PageHost::start(std::string(key), idle_handlers(), environment, fixture_files);
         ASSERT_FALSE(host);
         EXPECT_EQ(host.error(), "BRIVEL_PAGE_PORT must be a port number from 1 to 65535, not \"" + std::string(value) +
                                     "\".");
     }
-    set_env("BRIVEL_PAGE_PORT", nullptr);
-    auto keyless = PageHost::start("", idle_handlers(), fixture_files);
+    FixedEnvironment unset = page_port_environment(std::nullopt);
+    auto keyless = PageHost::start("", idle_handlers(), unset, fixture_files);
     ASSERT_FALSE(keyless);
     EXPECT_EQ(keyless.error(), "The page bridge has no invoke key.");
 }
