@@ -42,11 +42,13 @@ void say_where_things_are(const std::optional<std::string>& data_folder) {
 }
 }  // namespace
 
-AppDescription app_description(Platform platform, DesktopPlatform desktop, InvokeHandler invoke_handler) {
+AppDescription app_description(Platform platform, DesktopPlatform desktop, SystemPlatform system,
+                               InvokeHandler invoke_handler) {
     return AppDescription{
         .single_instance = on_second_instance,
-        .setup = [platform = std::move(platform), desktop = std::move(desktop)](AppShell& app) {
-            auto set_up = setup_app(app, platform, desktop);
+        .setup = [platform = std::move(platform), desktop = std::move(desktop),
+                  system = std::move(system)](AppShell& app) {
+            auto set_up = setup_app(app, platform, desktop, system);
             if (!set_up) report_failed_start(set_up.error());
             return set_up;
         },
@@ -75,6 +77,8 @@ void run_app(InvokeHandler invoke_handler) {
 
     auto platform = make_platform();
     if (!platform) fail_start(platform.error());
+    auto system = make_system_platform();
+    if (!system) fail_start(system.error());
     install_log(platform->files, platform->environment, platform->clock);
     const auto data_folder = app_data_dir(*platform->environment);
     const auto clock = platform->clock;
@@ -82,7 +86,8 @@ void run_app(InvokeHandler invoke_handler) {
     auto machine = default_shell_machine(environment, std::string(product_name), data_folder.value_or(""),
                                          std::move(std::get<std::unique_ptr<SingleInstance>>(*claim)));
     auto desktop = make_desktop_platform([](const std::string& line) { write_log_line(line); });
-    auto description = app_description(std::move(*platform), std::move(desktop), std::move(invoke_handler));
+    auto description = app_description(std::move(*platform), std::move(desktop), std::move(*system),
+                                       std::move(invoke_handler));
     auto app = AppShell::build(std::move(description), std::move(*context), std::move(machine));
     if (!app) fail_start(app.error());
     say_where_things_are(data_folder);

@@ -2,12 +2,14 @@
 #pragma once
 #include "platform/desktop_platform.hpp"
 #include "platform/platform.hpp"
+#include "platform/system_platform.hpp"
 #include "shell/app_shell.hpp"
 
 // What the program tells the shell: one instance at a time (a later start brings the
-// running one's window forward), start-up on `platform` and `desktop`, the main window's close handling,
-// and `invoke_handler` for the page's commands.
-AppDescription app_description(Platform platform, DesktopPlatform desktop, InvokeHandler invoke_handler);
+// running one's window forward), start-up on `platform`, `desktop` and `system`, the main
+// window's close handling, and `invoke_handler` for the page's commands.
+AppDescription app_description(Platform platform, DesktopPlatform desktop, SystemPlatform system,
+                               InvokeHandler invoke_handler);
 
 // Claims the single instance, then builds the application on this machine and runs the
 // shell's loop on this thread until an exit request ends the process with its code. A

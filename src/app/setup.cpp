@@ -72,12 +72,23 @@ std::expected<void, std::string> start_desktop_threads(AppShell& app, const Core
     return {};
 }
 
+// What the commands read without Core: the machine the program runs on and the desktop it watches.
+void hand_in_machine_parts(StateStore& state, const Platform& platform, const DesktopPlatform& desktop,
+                           const SystemPlatform& system) {
+    state.manage(platform.environment);
+    state.manage(desktop.windows);
+    state.manage(desktop.processes);
+    state.manage(std::make_shared<SystemPlatform>(system));
+}
+
 // Only the very word counts: "--TRAY", "--tray=1" or "-tray" show the window.
 bool started_for_tray(const std::vector<std::string>& args) { return std::ranges::find(args, "--tray") != args.end(); }
 }  // namespace
 
-std::expected<void, std::string> setup_app(AppShell& app, const Platform& platform, const DesktopPlatform& desktop) {
+std::expected<void, std::string> setup_app(AppShell& app, const Platform& platform, const DesktopPlatform& desktop,
+                                           const SystemPlatform& system) {
     write_log_line(concat("start v", app.version()));
+    hand_in_machine_parts(app.state(), platform, desktop, system);
     // The display commands and the exit find the displays here.
     app.state().manage(std::make_shared<DisplayMachine>(
         DisplayMachine{platform.display_devices, platform.display_config, thread_timers(platform.clock)}));
@@ -99,9 +110,6 @@ std::expected<void, std::string> setup_app(AppShell& app, const Platform& platfo
                                         .engine = std::move(engine),
                                         .crosshair = std::make_shared<CrosshairOverlay>(desktop.overlay)});
     app.state().manage(core);
-    // The commands that list the desktop's programs see the desktop the program watches.
-    app.state().manage(desktop.windows);
-    app.state().manage(desktop.processes);
 
     TRY(build_app_tray(app, shared->settings_copy().enabled));
     // A thread that cannot be started ends the program like a tray that cannot be built:

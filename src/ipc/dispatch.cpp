@@ -55,9 +55,9 @@ const std::vector<Command>& command_table() {
         core_command("phone_start", {}, phone_start),
         core_command("phone_stop", {}, phone_stop),
         app_command("running_apps", {}, running_apps_answer),
-        app_command("autostart_get", {}, autostart_get),
-        app_command("autostart_set", {"on"}, autostart_set),
-        app_command("gamma_range_unlock", {}, gamma_range_unlock_answer),
+        system_command("autostart_get", {}, autostart_get),
+        system_command("autostart_set", {"on"}, autostart_set),
+        system_command("gamma_range_unlock", {}, gamma_range_unlock_answer),
     };
     return table;
 }

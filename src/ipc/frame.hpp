@@ -1,6 +1,6 @@
-// The frame every command runs in: find `Core` when the command needs it, decode the named
-// arguments in order, run the body, answer once. Whatever fails before the body answers
-// for itself and leaves everything as it was.
+// The frame every command runs in: find `Core` or the system's parts when the command needs
+// them, decode the named arguments in order, run the body, answer once. Whatever fails
+// before the body answers for itself and leaves everything as it was.
 #pragma once
 #include <array>
 #include <functional>
@@ -11,6 +11,7 @@
 #include "core/core.hpp"
 #include "ipc/answer.hpp"
 #include "ipc/command_args.hpp"
+#include "platform/system_platform.hpp"
 #include "shell/app_shell.hpp"
 
 struct Command {
@@ -30,6 +31,18 @@ Command core_command(std::string_view name, std::array<std::string_view, sizeof.
                 // Held for the whole call.
                 const auto core = TRY(app.state().require<Core>("core", call.command));
                 return with_args<Args...>(call, keys, [&](Args... args) { return body(app, *core, std::move(args)...); });
+            }};
+}
+
+// A command whose body needs the system services' parts of the machine: before they are
+// registered it answers the missing-state sentence, and decodes nothing.
+template <class... Args>
+Command system_command(std::string_view name, std::array<std::string_view, sizeof...(Args)> keys,
+                       Answer (*body)(SystemPlatform&, Args...)) {
+    return {name, [keys, body](AppShell& app, const InvokeRequest& call) -> Answer {
+                const auto system = app.state().require<SystemPlatform>("system", call.command);
+                if (!system) return std::unexpected(system.error());
+                return with_args<Args...>(call, keys, [&](Args... args) { return body(**system, std::move(args)...); });
             }};
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/active_json.hpp"
-#include "ipc/machine_parts.hpp"
+#include "platform/environment.hpp"
 #include "programs/own_exe_name.hpp"
 #include "settings/config_json.hpp"
 #include "settings/data_folder.hpp"
@@ -57,10 +57,12 @@ OrderedJson engine_status_json(const EngineStatus& status, OrderedJson tone_amou
 }
 
 Answer app_info(AppShell& app) {
+    const auto environment = app.state().require<Environment>("environment", "app_info");
+    if (!environment) return string_to_invoke_error(environment.error());
     nlohmann::json info = nlohmann::json::object();
     info["version"] = app.version();
     // A machine that names neither APPDATA nor a temporary folder has no data folder.
-    info["dataDir"] = app_data_dir(*command_environment(app.state())).value_or("");
+    info["dataDir"] = app_data_dir(**environment).value_or("");
     info["ownExe"] = own_exe_name();
     return info;
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ipc/machine_parts.hpp"
+#include "platform/system_platform.hpp"
 #include "system/installed_games.hpp"
 
 namespace {
@@ -10,12 +10,12 @@ namespace {
 // The scan's answer, or the simulated machine's sentence when its world file is wrong.
 std::expected<OrderedJson, std::string> scan_answer(StateStore& state) {
     try {
-        const auto registry = command_registry(state);
-        if (!registry) return std::unexpected(registry.error());
-        const auto disk = command_windows_disk(state);
+        const auto system = state.require<SystemPlatform>("system", "installed_games");
+        if (!system) return std::unexpected(system.error());
+        const auto& disk = (*system)->windows_disk;
         if (!disk) return std::unexpected(disk.error());
         return installed_games_json(
-            scan_installed_games({**registry, *(*disk)->folders, *(*disk)->environment}));
+            scan_installed_games({*(*system)->registry, *(*disk)->folders, *(*disk)->environment}));
     } catch (...) {
         // Whatever stopped the scan, the front end gets a list; the next call scans again.
         return OrderedJson::array();

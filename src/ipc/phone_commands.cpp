@@ -1,15 +1,17 @@
 #include "ipc/phone_commands.hpp"
 
-#include "ipc/machine_parts.hpp"
 #include "phone/phone_routes.hpp"
 #include "phone/phone_server.hpp"
+#include "platform/system_platform.hpp"
 
 Answer phone_get(AppShell&, Core& core) {
     return write_phone_status(core.phone_server.with([](const PhoneSlot& slot) { return phone_status_snapshot(slot); }));
 }
 
 Answer phone_start(AppShell& app, Core& core) {
-    const auto probe = command_address_probe(app.state());
+    const auto system = app.state().require<SystemPlatform>("system", "phone_start");
+    if (!system) return std::unexpected(system.error());
+    const auto& probe = (*system)->address_probe;
     if (!probe) return std::unexpected(probe.error());
     const auto random = make_random_source();
     return write_phone_status(core.phone_server.with(

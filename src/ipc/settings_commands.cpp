@@ -1,8 +1,8 @@
 #include "ipc/settings_commands.hpp"
 
 #include "app/tray.hpp"
-#include "ipc/machine_parts.hpp"
 #include "ipc/settings_sequence.hpp"
+#include "platform/system_platform.hpp"
 #include "system/gamma_range.hpp"
 
 Answer set_enabled(AppShell& app, Core& core, bool on) {
@@ -35,8 +35,7 @@ Answer tray_hint_done(AppShell&, Core& core) {
 }
 
 Answer gamma_range_get(AppShell& app) {
-    // It never fails: a registry that can't be had (only a simulated machine whose world
-    // file went missing has none) holds no value, as a value that can't be read.
-    const auto registry = command_registry(app.state());
-    return registry && read_gamma_range(**registry);
+    // It never fails: without a registry there is no value, as with a value that can't be read.
+    const auto system = app.state().try_get<SystemPlatform>();
+    return system && read_gamma_range(*system->registry);
 }

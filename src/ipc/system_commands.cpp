@@ -1,6 +1,7 @@
 #include "ipc/system_commands.hpp"
 
-#include "ipc/machine_parts.hpp"
+#include "platform/process_list.hpp"
+#include "platform/top_level_windows.hpp"
 #include "programs/own_exe_name.hpp"
 #include "system/autostart.hpp"
 #include "system/gamma_range.hpp"
@@ -15,9 +16,9 @@ Answer answer_of(std::expected<bool, std::string> result) {
 }  // namespace
 
 Answer running_apps_answer(AppShell& app) {
-    const auto windows = command_windows(app.state(), "running_apps");
+    const auto windows = app.state().require<TopLevelWindows>("windows", "running_apps");
     if (!windows) return string_to_invoke_error(windows.error());
-    const auto processes = command_processes(app.state(), "running_apps");
+    const auto processes = app.state().require<ProcessList>("processes", "running_apps");
     if (!processes) return string_to_invoke_error(processes.error());
     // Worked out afresh on every call.
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -26,25 +27,12 @@ Answer running_apps_answer(AppShell& app) {
     return list;
 }
 
-Answer autostart_get(AppShell& app) {
-    // Only a simulated machine whose world file is wrong has no registry.
-    const auto registry = command_registry(app.state());
-    if (!registry) return string_to_invoke_error(registry.error());
-    return read_autostart_value(**registry);
+Answer autostart_get(SystemPlatform& system) { return read_autostart_value(*system.registry); }
+
+Answer autostart_set(SystemPlatform& system, bool on) {
+    return answer_of(set_autostart(*system.registry, *system.registry_writer, on));
 }
 
-Answer autostart_set(AppShell& app, bool on) {
-    const auto registry = command_registry(app.state());
-    if (!registry) return string_to_invoke_error(registry.error());
-    const auto writer = command_registry_writer(app.state());
-    if (!writer) return string_to_invoke_error(writer.error());
-    return answer_of(set_autostart(**registry, **writer, on));
-}
-
-Answer gamma_range_unlock_answer(AppShell& app) {
-    const auto registry = command_registry(app.state());
-    if (!registry) return string_to_invoke_error(registry.error());
-    const auto runner = command_elevated_runner(app.state());
-    if (!runner) return string_to_invoke_error(runner.error());
-    return answer_of(gamma_range_unlock(**registry, **runner));
+Answer gamma_range_unlock_answer(SystemPlatform& system) {
+    return answer_of(gamma_range_unlock(*system.registry, *system.elevated_runner));
 }

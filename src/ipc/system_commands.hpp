@@ -2,9 +2,10 @@
 // desktop, starting with Windows, and unlocking the full gamma range.
 #pragma once
 #include "ipc/answer.hpp"
+#include "platform/system_platform.hpp"
 #include "shell/app_shell.hpp"
 
 Answer running_apps_answer(AppShell& app);
-Answer autostart_get(AppShell& app);
-Answer autostart_set(AppShell& app, bool on);
-Answer gamma_range_unlock_answer(AppShell& app);
+Answer autostart_get(SystemPlatform& system);
+Answer autostart_set(SystemPlatform& system, bool on);
+Answer gamma_range_unlock_answer(SystemPlatform& system);

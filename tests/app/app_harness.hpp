@@ -199,7 +199,7 @@ struct AppHarness : ShellHarness {
 
     // The program as the shell builds it, started: setup_app has run when this returns.
     void start_app() {
-        description = app_description(platform(), sim_desktop_platform(desktop), invoke_handler);
+        description = app_description(platform(), sim_desktop_platform(desktop), SystemPlatform{}, invoke_handler);
         run();
     }
 

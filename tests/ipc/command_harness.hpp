@@ -14,6 +14,7 @@
 #include "platform/sim/fixed_environment.hpp"
 #include "platform/sim/memory_files.hpp"
 #include "platform/sim/registry.hpp"
+#include "platform/system_platform.hpp"
 #include "settings/config_json.hpp"
 #include "shell/shell_harness.hpp"
 
@@ -26,14 +27,16 @@ struct CommandTest : ::testing::Test {
     std::shared_ptr<ColorSink> sink = std::make_shared<ColorSink>(std::move(channel.sender));
     std::shared_ptr<SharedEngineStatus> status = std::make_shared<SharedEngineStatus>();
     std::shared_ptr<SimRegistry> registry = std::make_shared<SimRegistry>();
+    // The machine the system services' commands see; a test adds the parts it needs.
+    std::shared_ptr<SystemPlatform> system =
+        std::make_shared<SystemPlatform>(SystemPlatform{.registry = registry, .registry_writer = registry});
     std::shared_ptr<Core> core;
 
     void SetUp() override {
         harness.description.invoke_handler = dispatch_command;
         harness.run();
         // The machine parts the commands read without Core: the test's, never the host's.
-        harness.shell->state().manage<Registry>(registry);
-        harness.shell->state().manage<RegistryWriter>(registry);
+        harness.shell->state().manage(system);
         harness.shell->state().manage<Environment>(
             std::make_shared<FixedEnvironment>(std::map<std::string, std::string>{{"APPDATA", "/data"}}, "/tmp"));
     }

@@ -86,7 +86,7 @@ struct GammaRangeUnlock : CommandTest {
 
     void SetUp() override {
         CommandTest::SetUp();
-        harness.shell->state().manage<ElevatedRunner>(runner);
+        system->elevated_runner = runner;
         install_log(files, std::make_shared<FixedEnvironment>(std::map<std::string, std::string>{{"APPDATA", "/data"}}, "/tmp"),
                     std::make_shared<ManualClock>(LocalTime{2026, 3, 7, 9, 5, 1}));
     }

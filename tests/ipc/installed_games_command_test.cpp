@@ -76,7 +76,7 @@ struct InstalledGamesCommand : CommandTest {
     // A scan held at the gate would keep the shell's pool from ending.
     void TearDown() override { gate->open(); }
     void use_disk(std::shared_ptr<FolderReader> folders) {
-        harness.shell->state().manage(std::make_shared<WindowsDisk>(WindowsDisk{std::move(folders), windows_environment({})}));
+        system->windows_disk = std::make_shared<WindowsDisk>(WindowsDisk{std::move(folders), windows_environment({})});
     }
     void add_steam_game(const std::string& id, const std::string& vdf_name, const std::string& installdir = "") {
         std::string manifest = "\"appid\" \"" + id + "\"\n\"name\" \"" + vdf_name + "\"\n";
