@@ -22,13 +22,26 @@ Window::Window(WindowSet& set, const WindowDeclaration& declaration, BrowserPage
 
 AppShell& Window::app() const { return set_.app_; }
 
-std::expected<void, std::string> Window::unminimize() { return on_loop(&Window::unminimize_now); }
+std::expected<void, std::string> Window::unminimize() {
+    return carry_on_loop(WindowOp::unminimize, [](WindowState& state) { state.minimized = false; });
+}
 std::expected<void, std::string> Window::show() { return on_loop(&Window::show_now); }
-std::expected<void, std::string> Window::set_focus() { return on_loop(&Window::focus_now); }
+std::expected<void, std::string> Window::set_focus() {
+    return carry_on_loop(WindowOp::focus, [](WindowState& state) { state.focused = true; });
+}
 std::expected<void, std::string> Window::hide() { return on_loop(&Window::hide_now); }
-std::expected<void, std::string> Window::minimize() { return on_loop(&Window::minimize_now); }
-std::expected<void, std::string> Window::toggle_maximize() { return on_loop(&Window::toggle_maximize_now); }
-std::expected<void, std::string> Window::start_dragging() { return on_loop(&Window::drag_now); }
+std::expected<void, std::string> Window::minimize() {
+    return carry_on_loop(WindowOp::minimize, [](WindowState& state) {
+        state.minimized = true;
+        state.focused = false;
+    });
+}
+std::expected<void, std::string> Window::toggle_maximize() {
+    return carry_on_loop(WindowOp::toggle_maximize, [](WindowState& state) { state.maximized = !state.maximized; });
+}
+std::expected<void, std::string> Window::start_dragging() {
+    return carry_on_loop(WindowOp::start_dragging, [](WindowState&) {});
+}
 std::expected<void, std::string> Window::close() { return on_loop(&Window::close_now); }
 
 bool Window::is_visible() const {
@@ -40,8 +53,8 @@ WindowState Window::state() const {
 }
 
 std::expected<void, std::string> Window::on_loop(Op op) {
-    if (set_.loop_.on_loop_thread()) return (this->*op)();
-    if (set_.loop_.post([self = shared_from_this(), op] { ((*self).*op)(); })) return {};
+    if (set_.loop_.on_loop_thread()) return op(*this);
+    if (set_.loop_.post([self = shared_from_this(), op = std::move(op)] { (void)op(*self); })) return {};
     return std::unexpected("The program is ending.");
 }
 
@@ -55,11 +68,15 @@ void Window::forget() {
 
 bool Window::browser_open() const { return browser_ && browser_->is_open(); }
 
-std::expected<void, std::string> Window::carry(WindowOp op, const std::function<void(WindowState&)>& change) {
+std::expected<void, std::string> Window::carry(WindowOp op, const StateChange& change) {
     if (destroyed()) return std::unexpected(closed_sentence);
     if (browser_open()) TRY(browser_->apply(op));
     shown_.with([&](Shown& shown) { change(shown.state); });
     return {};
+}
+
+std::expected<void, std::string> Window::carry_on_loop(WindowOp op, StateChange change) {
+    return on_loop([op, change = std::move(change)](Window& window) { return window.carry(op, change); });
 }
 
 // The first show, and the first after the browser has gone, opens a browser on the page.
@@ -94,29 +111,6 @@ std::expected<void, std::string> Window::hide_now() {
     // Where hiding ends the browser, it ends off the loop.
     if (!browser_open()) set_.retire(std::move(browser_));
     return hidden;
-}
-
-std::expected<void, std::string> Window::unminimize_now() {
-    return carry(WindowOp::unminimize, [](WindowState& state) { state.minimized = false; });
-}
-
-std::expected<void, std::string> Window::minimize_now() {
-    return carry(WindowOp::minimize, [](WindowState& state) {
-        state.minimized = true;
-        state.focused = false;
-    });
-}
-
-std::expected<void, std::string> Window::toggle_maximize_now() {
-    return carry(WindowOp::toggle_maximize, [](WindowState& state) { state.maximized = !state.maximized; });
-}
-
-std::expected<void, std::string> Window::focus_now() {
-    return carry(WindowOp::focus, [](WindowState& state) { state.focused = true; });
-}
-
-std::expected<void, std::string> Window::drag_now() {
-    return carry(WindowOp::start_dragging, [](WindowState&) {});
 }
 
 std::expected<void, std::string> Window::close_now() {

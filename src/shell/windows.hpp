@@ -81,20 +81,18 @@ public:
 
 private:
     friend class WindowSet;
-    using Op = std::expected<void, std::string> (Window::*)();
+    using Op = std::function<std::expected<void, std::string>(Window&)>;
+    using StateChange = std::function<void(WindowState&)>;
 
     std::expected<void, std::string> on_loop(Op op);
     std::expected<void, std::string> show_now();
     std::expected<void, std::string> hide_now();
-    std::expected<void, std::string> unminimize_now();
-    std::expected<void, std::string> minimize_now();
-    std::expected<void, std::string> toggle_maximize_now();
-    std::expected<void, std::string> focus_now();
-    std::expected<void, std::string> drag_now();
     std::expected<void, std::string> close_now();
     // Carries the operation to the browser when one shows the window; the state is
     // changed only when that went well.
-    std::expected<void, std::string> carry(WindowOp op, const std::function<void(WindowState&)>& change);
+    std::expected<void, std::string> carry(WindowOp op, const StateChange& change);
+    // The same, as an operation on the loop.
+    std::expected<void, std::string> carry_on_loop(WindowOp op, StateChange change);
     bool destroyed() const;
     // The window is gone: destroyed, and shown nowhere.
     void forget();
