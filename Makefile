@@ -7,7 +7,8 @@ export BRIVEL_WINEPREFIX := $(abspath $(BUILD)/win32/wineprefix)
 export ASAN_OPTIONS := detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 
-.PHONY: all program run test deps ui ui-test linux linux-test e2e-test asan asan-test win32 win32-test release bench clean
+.PHONY: all program run test deps ui ui-test linux linux-test e2e-test asan asan-test win32 win32-test release bench \
+  fuzz-deps fuzz-build fuzz fuzz-test clean
 
 # The page's build output, which every build of the core embeds. It is made again only
 # when one of the page's sources has changed.
@@ -77,6 +78,26 @@ bench: $(BUILD)/bench/CMakeCache.txt
 	cmake --build $(BUILD)/bench -j $(JOBS)
 	@for b in $(BUILD)/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The fuzz targets of tests/fuzz/, the one build made with clang (libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer); its compiler is installed only when it is asked for.
+# `make fuzz` runs each for FUZZ_SECONDS; `make test` runs each over its committed corpus.
+FUZZ_SECONDS ?= 300
+
+fuzz-deps:
+	@tools/install-deps fuzz
+
+$(BUILD)/fuzz/CMakeCache.txt: | fuzz-deps
+	CC=clang-19 CXX=clang++-19 cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVEL_FUZZ=ON
+
+fuzz-build: fuzz-deps $(BUILD)/fuzz/CMakeCache.txt
+	cmake --build $(BUILD)/fuzz --target fuzz_targets -j $(JOBS)
+
+fuzz: fuzz-build
+	tools/run-fuzz $(BUILD)/fuzz $(FUZZ_SECONDS)
+
+fuzz-test: fuzz-build
+	cd $(BUILD)/fuzz && ctest -L fuzz -j $(JOBS) --output-on-failure
+
 # The real program on the simulated machine, driven over its page host as the page drives it:
 # its commands, then the pages themselves in Chromium (the page is built first, so the
 # program embeds this very page).
@@ -84,7 +105,7 @@ e2e-test: ui linux
 	BRIVEL_EXE=$(abspath $(BUILD)/linux/brivel-hueloft) node --test tests/e2e/
 	cd ui && BRIVEL_EXE=$(abspath $(BUILD)/linux/brivel-hueloft) npm run test:core
 
-test: ui-test linux-test e2e-test asan-test win32-test
+test: ui-test linux-test e2e-test asan-test win32-test fuzz-test
 
 # The program on the simulated machine: it prints its page host's address and opens a
 # Chromium window on it when one is installed (BRIVEL_BROWSER=none opens none). Ctrl+C ends
