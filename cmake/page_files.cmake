@@ -45,8 +45,9 @@ add_custom_command(OUTPUT ${page_files_table}
 add_library(brivel_page_files STATIC ${page_files_table})
 target_include_directories(brivel_page_files PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(brivel_page_files PRIVATE brivel_options)
-# The files are string literals far past the length that ISO C++ promises to take.
-target_compile_options(brivel_page_files PRIVATE -Wno-overlength-strings)
+# The files are string literals far past the length that ISO C++ promises to take. Set on
+# the source, so that it comes after -Wpedantic, which would turn it back on for clang.
+set_source_files_properties(${page_files_table} PROPERTIES COMPILE_OPTIONS -Wno-overlength-strings)
 
 get_target_property(shell_type brivel_shell TYPE)
 if(shell_type STREQUAL "INTERFACE_LIBRARY")

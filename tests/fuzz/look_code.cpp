@@ -1,6 +1,7 @@
 // A look code as the page hands it to share_decode: a code that reads gives a name and look
-// whose code reads back to the same name and look; one that does not is refused with one of
-// the three sentences.
+// whose code reads back to the same look and the name trimmed (a code's name is given as it
+// stands, and making a code trims it); one that does not is refused with one of the three
+// sentences.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -22,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const auto again = share_decode(share_encode(decoded->name, decoded->look));
     fuzz_check(again.has_value(), "the code of a decoded look reads");
     fuzz_check(again && again->look == decoded->look, "the look reads back the same");
-    fuzz_check(again && again->name == decoded->name, "the name reads back the same");
+    fuzz_check(again && again->name == trim_white_space(decoded->name), "the name reads back trimmed");
     return 0;
 }

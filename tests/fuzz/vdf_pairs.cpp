@@ -1,6 +1,8 @@
 // A Steam text file as the installed-games scan reads it: the bytes are both Steam's
 // libraryfolders.vdf and one of its appmanifest files. The pairs read write back, one pair a
-// line, to text that reads to the same pairs; a game found lies below its library.
+// line, to text that reads to the same pairs; a game found lies below the common folder of
+// Steam's folder or of a library that the file names.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -46,15 +48,20 @@ void check_steam_scan(std::string_view text) {
     GameScanMachine machine{registry, folders, environment};
     std::vector<GameEntry> found;
     add_steam_games(machine, found);
+    std::vector<std::string> libraries{std::string(steam)};
+    for (const auto& [key, value] : read_vdf_pairs(text))
+        if (equal_ascii_case(key, "path")) libraries.push_back(value);
+    const auto below_a_library = [&](const std::string& folder) {
+        return std::ranges::any_of(libraries, [&](const std::string& library) {
+            const std::string common = join_windows_path(library, R"(steamapps\common)") + "\\";
+            return folder.size() > common.size() && folder.starts_with(common);
+        });
+    };
     for (const auto& game : found) {
         fuzz_check(game.store == "Steam", "a game found in Steam's files is Steam's");
         fuzz_check(!game.exe, "Steam's files name no exe");
-        if (!game.install_folder) continue;
-        // Every library that holds the manifest is Steam's own folder, however spelled.
-        const std::string common = R"(\steamapps\common\)";
-        const auto at = game.install_folder->find(common);
-        fuzz_check(at != std::string::npos && equal_ascii_case(game.install_folder->substr(0, at), steam),
-                   "the install folder lies below the library's common folder");
+        fuzz_check(!game.install_folder || below_a_library(*game.install_folder),
+                   "the install folder lies below a library's common folder");
     }
 }
 
