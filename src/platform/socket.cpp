@@ -341,35 +341,40 @@ void Socket::close() {
     if (handle_ != none) close_native(native(std::exchange(handle_, none)));
 }
 
-std::expected<WakeSignal, std::string> WakeSignal::create() {
-    const std::string failed = "Couldn't make the signal that wakes waiting sockets";
+std::expected<std::pair<Socket, Socket>, std::string> Socket::connected_pair() {
 #ifdef _WIN32
     // Winsock has no socket pairs: a connection to a listener of our own on loopback, taken
     // only when it is the one we made.
     constexpr milliseconds patience{5000};
     auto listener = Socket::listen("127.0.0.1", 0);
-    if (!listener) return std::unexpected(failed + ": " + listener.error());
+    if (!listener) return std::unexpected(listener.error());
     auto writer = Socket::connect("127.0.0.1", listener->local_port(), patience);
-    if (!writer) return std::unexpected(failed + ": " + writer.error());
+    if (!writer) return std::unexpected(writer.error());
     sockaddr_in mine{};
     int length = sizeof mine;
     getsockname(native(writer->handle_), reinterpret_cast<sockaddr*>(&mine), &length);
     const auto deadline = Clock::now() + patience;
     for (;;) {
         auto reader = listener->accept(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
-        if (!reader) return std::unexpected(failed + ".");
+        if (!reader) return std::unexpected("no connection came to the loopback listener");
         sockaddr_in peer{};
         length = sizeof peer;
         getpeername(native(reader->handle_), reinterpret_cast<sockaddr*>(&peer), &length);
         if (peer.sin_port == mine.sin_port && peer.sin_addr.s_addr == mine.sin_addr.s_addr)
-            return WakeSignal(std::move(*reader), std::move(*writer));
+            return std::pair{std::move(*reader), std::move(*writer)};
     }
 #else
     int fds[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0)
-        return std::unexpected(failed + " (" + reason(last_error()) + ").");
-    return WakeSignal(Socket(static_cast<std::uintptr_t>(fds[0])), Socket(static_cast<std::uintptr_t>(fds[1])));
+        return std::unexpected(reason(last_error()));
+    return std::pair{Socket(static_cast<std::uintptr_t>(fds[0])), Socket(static_cast<std::uintptr_t>(fds[1]))};
 #endif
+}
+
+std::expected<WakeSignal, std::string> WakeSignal::create() {
+    auto pair = Socket::connected_pair();
+    if (!pair) return std::unexpected("Couldn't make the signal that wakes waiting sockets (" + pair.error() + ").");
+    return WakeSignal(std::move(pair->first), std::move(pair->second));
 }
 
 void WakeSignal::raise() const {

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 enum class SocketError {
     timed_out,  // nothing happened within the timeout
@@ -61,6 +62,9 @@ public:
                                                      const ListenOptions& options = {});
     static std::expected<Socket, std::string> connect(const std::string& ipv4, uint16_t port,
                                                       std::chrono::milliseconds timeout);
+    // Two sockets connected to each other: a socket pair where the system has them, else a
+    // connection over loopback (Winsock). The error says why none could be made.
+    static std::expected<std::pair<Socket, Socket>, std::string> connected_pair();
 
     // The next connection waiting on this listener.
     std::expected<Socket, SocketError> accept(std::chrono::milliseconds timeout);

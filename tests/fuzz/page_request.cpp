@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "http/server.hpp"
-#include "loopback.hpp"
+#include "sent_connection.hpp"
 
 namespace {
 
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return std::move(*made);
     }();
     const HttpOptions options{};
-    auto ends = connect_over_loopback(std::string_view(reinterpret_cast<const char*>(data), size));
+    auto ends = connection_that_sent(std::string_view(reinterpret_cast<const char*>(data), size));
     Connection connection(std::move(ends.server), stop);
     (void)serve_http(
         connection,

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "loopback.hpp"
+#include "sent_connection.hpp"
 #include "phone/phone_connection.hpp"
 #include "settings/text.hpp"
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             routed = request;
             return json_response(nullptr);
         });
-    auto ends = connect_over_loopback(bytes);
+    auto ends = connection_that_sent(bytes);
     serve_phone_connection(std::move(ends.server), token, router,
                            std::chrono::steady_clock::now() + phone_connection_deadline);
     const std::string heard = answer_heard(ends.client);
