@@ -1,9 +1,12 @@
 // A byte stream to the page host's request reader, as a client's connection brings it: every
 // request read from it, pipelined ones too, keeps the rules of the head, and its body is
-// exactly as long as its head announced.
+// exactly as long as its head announced. The client reads the answers as they come, as a
+// browser does; one that read none would hold the server at its send timeout.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <thread>
 
 #include "http/server.hpp"
 #include "sent_connection.hpp"
@@ -40,13 +43,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }();
     const HttpOptions options{};
     auto ends = connection_that_sent(std::string_view(reinterpret_cast<const char*>(data), size));
-    Connection connection(std::move(ends.server), stop);
-    (void)serve_http(
-        connection,
-        [&](const Request& request, Exchange& exchange) {
-            check_request(request, options);
-            exchange.respond({.status = 204});
-        },
-        options);
+    std::thread client([&ends] {
+        char answers[16 * 1024];
+        while (ends.client.receive(answers, sizeof answers, std::chrono::seconds(5))) {
+        }
+    });
+    {
+        Connection connection(std::move(ends.server), stop);
+        (void)serve_http(
+            connection,
+            [&](const Request& request, Exchange& exchange) {
+                check_request(request, options);
+                exchange.respond({.status = 204});
+            },
+            options);
+    }
+    client.join();
     return 0;
 }
