@@ -3,8 +3,11 @@
 // exactly as long as its head announced. The client reads the answers as they come, as a
 // browser does; one that read none would hold the server at its send timeout.
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -33,6 +36,37 @@ void check_request(const Request& request, const HttpOptions& options) {
     fuzz_check(length.has_value() && *length == request.body.size(), "the body is as long as the head says");
 }
 
+// The clients' side: it reads every answer as it comes, until the server closes, on a thread
+// of its own, as a browser does while the server is still answering.
+class AnswerReader {
+public:
+    AnswerReader() { std::thread([this] { run(); }).detach(); }
+
+    void take(Socket client) {
+        const std::lock_guard lock(mutex_);
+        clients_.push_back(std::move(client));
+        arrived_.notify_one();
+    }
+
+private:
+    [[noreturn]] void run() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            arrived_.wait(lock, [this] { return !clients_.empty(); });
+            Socket client = std::move(clients_.front());
+            clients_.pop_front();
+            lock.unlock();
+            char answers[16 * 1024];
+            while (client.receive(answers, sizeof answers, std::chrono::seconds(5))) {
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<Socket> clients_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -41,23 +75,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         fuzz_check(made.has_value(), "a wake signal");
         return std::move(*made);
     }();
+    // Lives for the whole run.
+    static AnswerReader* const client_reader = new AnswerReader();
     const HttpOptions options{};
     auto ends = connection_that_sent(std::string_view(reinterpret_cast<const char*>(data), size));
-    std::thread client([&ends] {
-        char answers[16 * 1024];
-        while (ends.client.receive(answers, sizeof answers, std::chrono::seconds(5))) {
-        }
-    });
-    {
-        Connection connection(std::move(ends.server), stop);
-        (void)serve_http(
-            connection,
-            [&](const Request& request, Exchange& exchange) {
-                check_request(request, options);
-                exchange.respond({.status = 204});
-            },
-            options);
-    }
-    client.join();
+    client_reader->take(std::move(ends.client));
+    Connection connection(std::move(ends.server), stop);
+    (void)serve_http(
+        connection,
+        [&](const Request& request, Exchange& exchange) {
+            check_request(request, options);
+            exchange.respond({.status = 204});
+        },
+        options);
     return 0;
 }
