@@ -1,6 +1,6 @@
 // A Steam text file as the installed-games scan reads it: the bytes are both Steam's
 // libraryfolders.vdf and one of its appmanifest files. The pairs read write back, one pair a
-// line, to text that reads to the same pairs; a game found lies below the common folder of
+// line, to text that reads to the same pairs; a game found lies within the common folder of
 // Steam's folder or of a library that the file names.
 #include <algorithm>
 #include <cstddef>
@@ -51,17 +51,18 @@ void check_steam_scan(std::string_view text) {
     std::vector<std::string> libraries{std::string(steam)};
     for (const auto& [key, value] : read_vdf_pairs(text))
         if (equal_ascii_case(key, "path")) libraries.push_back(value);
-    const auto below_a_library = [&](const std::string& folder) {
+    // An installdir that is empty or "." names the common folder itself.
+    const auto within_a_library = [&](const std::string& folder) {
         return std::ranges::any_of(libraries, [&](const std::string& library) {
-            const std::string common = join_windows_path(library, R"(steamapps\common)") + "\\";
-            return folder.size() > common.size() && folder.starts_with(common);
+            const std::string common = join_windows_path(library, R"(steamapps\common)");
+            return folder.starts_with(common) && (folder.size() == common.size() || folder[common.size()] == '\\');
         });
     };
     for (const auto& game : found) {
         fuzz_check(game.store == "Steam", "a game found in Steam's files is Steam's");
         fuzz_check(!game.exe, "Steam's files name no exe");
-        fuzz_check(!game.install_folder || below_a_library(*game.install_folder),
-                   "the install folder lies below a library's common folder");
+        fuzz_check(!game.install_folder || within_a_library(*game.install_folder),
+                   "the install folder lies within a library's common folder");
     }
 }
 
