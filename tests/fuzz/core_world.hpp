@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "app/core.hpp"
+#include "core/core.hpp"
 #include "engine/effective_look.hpp"
 #include "fuzz_check.hpp"
 #include "ipc/dispatch.hpp"

@@ -10,7 +10,7 @@
 #include "platform/sim/fixed_environment.hpp"
 #include "platform/sim/memory_folders.hpp"
 #include "platform/sim/registry.hpp"
-#include "settings/lower_case.hpp"
+#include "base/lower_case.hpp"
 #include "system/game_sources.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

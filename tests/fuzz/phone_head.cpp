@@ -11,7 +11,7 @@
 
 #include "sent_connection.hpp"
 #include "phone/phone_connection.hpp"
-#include "settings/text.hpp"
+#include "base/text.hpp"
 
 namespace {
 

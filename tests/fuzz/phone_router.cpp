@@ -9,7 +9,7 @@
 
 #include "core_world.hpp"
 #include "phone/phone_routes.hpp"
-#include "settings/text.hpp"
+#include "base/text.hpp"
 
 namespace {
 

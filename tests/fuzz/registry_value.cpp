@@ -8,7 +8,7 @@
 
 #include "fuzz_check.hpp"
 #include "platform/registry_text.hpp"
-#include "settings/text.hpp"
+#include "base/text.hpp"
 #include "system/registry_number.hpp"
 #include "system/registry_text.hpp"
 
