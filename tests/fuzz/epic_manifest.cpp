@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/lower_case.hpp"
 #include "fuzz_check.hpp"
 #include "platform/sim/fixed_environment.hpp"
 #include "platform/sim/memory_folders.hpp"
 #include "platform/sim/registry.hpp"
-#include "base/lower_case.hpp"
 #include "system/game_sources.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/text.hpp"
 #include "color/look_code.hpp"
 #include "fuzz_check.hpp"
-#include "base/text.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view code(reinterpret_cast<const char*>(data), size);

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "sent_connection.hpp"
-#include "phone/phone_connection.hpp"
 #include "base/text.hpp"
+#include "phone/phone_connection.hpp"
+#include "sent_connection.hpp"
 
 namespace {
 

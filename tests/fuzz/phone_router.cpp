@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.hpp"
 #include "core_world.hpp"
 #include "phone/phone_routes.hpp"
-#include "base/text.hpp"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/text.hpp"
 #include "fuzz_check.hpp"
 #include "platform/registry_text.hpp"
-#include "base/text.hpp"
 #include "system/registry_number.hpp"
 #include "system/registry_text.hpp"
 
