@@ -1,5 +1,4 @@
-// Program entry only: the application lives in app/, its commands in ipc/.
+// Program entry only: the program is composed from its rooms and run in app/.
 #include "app/run_app.hpp"
-#include "ipc/dispatch.hpp"
 
-int main() { run_app(dispatch_command); }
+int main() { run_app(); }

@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "app/identity.hpp"
+#include "front/identity.hpp"
 #include "platform/spawn_thread.hpp"
 #include "platform/window_icon.hpp"
 

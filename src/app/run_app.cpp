@@ -4,10 +4,11 @@
 
 #include "app/build_app_context.hpp"
 #include "app/exit.hpp"
-#include "app/identity.hpp"
-#include "app/main_window.hpp"
 #include "app/setup.hpp"
 #include "base/concat.hpp"
+#include "front/identity.hpp"
+#include "front/main_window.hpp"
+#include "ipc/dispatch.hpp"
 #include "platform/process_environment.hpp"
 #include "settings/data_folder.hpp"
 #include "settings/log.hpp"
@@ -57,7 +58,7 @@ AppDescription app_description(Platform platform, DesktopPlatform desktop, Syste
     };
 }
 
-void run_app(InvokeHandler invoke_handler) {
+void run_app() {
     auto context = build_app_context(generate_app_context);
     if (!context) {
         std::cerr << context.error().sentence << '\n';
@@ -87,7 +88,7 @@ void run_app(InvokeHandler invoke_handler) {
                                          std::move(std::get<std::unique_ptr<SingleInstance>>(*claim)));
     auto desktop = make_desktop_platform([](const std::string& line) { write_log_line(line); });
     auto description = app_description(std::move(*platform), std::move(desktop), std::move(*system),
-                                       std::move(invoke_handler));
+                                       dispatch_command);
     auto app = AppShell::build(std::move(description), std::move(*context), std::move(machine));
     if (!app) fail_start(app.error());
     say_where_things_are(data_folder);

@@ -11,10 +11,10 @@
 AppDescription app_description(Platform platform, DesktopPlatform desktop, SystemPlatform system,
                                InvokeHandler invoke_handler);
 
-// Claims the single instance, then builds the application on this machine and runs the
-// shell's loop on this thread until an exit request ends the process with its code. A
-// start that cannot be made says "Brivel Hueloft couldn't start: ..." and ends with 1; a
-// later start hands over, says so, and ends with 0;
-// an application context that fails to build on its thread ends it with 101, and one whose
-// thread cannot start with 1.
-[[noreturn]] void run_app(InvokeHandler invoke_handler);
+// Claims the single instance, then builds the application on this machine, with the
+// program's commands as its invoke handler, and runs the shell's loop on this thread until
+// an exit request ends the process with its code. A start that cannot be made says
+// "Brivel Hueloft couldn't start: ..." and ends with 1; a later start hands over, says so,
+// and ends with 0; an application context that fails to build on its thread ends it with
+// 101, and one whose thread cannot start with 1.
+[[noreturn]] void run_app();

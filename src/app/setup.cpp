@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/main_window.hpp"
-#include "app/shell_events.hpp"
-#include "app/tray.hpp"
 #include "base/concat.hpp"
 #include "base/try.hpp"
 #include "core/core.hpp"
 #include "engine/color_thread.hpp"
 #include "engine/effective_look.hpp"
+#include "front/main_window.hpp"
+#include "front/shell_events.hpp"
+#include "front/tray.hpp"
 #include "platform/spawn_thread.hpp"
 #include "programs/exe_name.hpp"
 #include "programs/own_exe_name.hpp"

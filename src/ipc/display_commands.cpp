@@ -1,6 +1,6 @@
 #include "ipc/display_commands.hpp"
 
-#include "app/shell_events.hpp"
+#include "front/shell_events.hpp"
 #include "system/display_list.hpp"
 #include "system/display_machine.hpp"
 #include "system/hdr_switch.hpp"

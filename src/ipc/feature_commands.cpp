@@ -1,7 +1,7 @@
 #include "ipc/feature_commands.hpp"
 
-#include "app/shell_events.hpp"
 #include "crosshair/crosshair_overlay.hpp"
+#include "front/shell_events.hpp"
 #include "ipc/settings_sequence.hpp"
 
 Answer set_dark_boost(AppShell&, Core& core, DarkBoost boost) {

@@ -1,6 +1,6 @@
 #include "ipc/window_commands.hpp"
 
-#include "app/identity.hpp"
+#include "front/identity.hpp"
 
 Answer hide_window(AppShell& app) {
     if (const auto main = app.get_window(main_window_label)) (void)main->hide();

@@ -1,9 +1,9 @@
 #include "phone/phone_routes.hpp"
 
-#include "app/shell_events.hpp"
-#include "app/tray.hpp"
 #include "core/core.hpp"
 #include "crosshair/crosshair_overlay.hpp"
+#include "front/shell_events.hpp"
+#include "front/tray.hpp"
 #include "phone/control_page.hpp"
 #include "phone/phone_actions.hpp"
 #include "phone/phone_target.hpp"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app_harness.hpp"
-#include "app/tray.hpp"
 #include "color/color_matrix.hpp"
+#include "front/tray.hpp"
 
 namespace {
 struct StartUp : testing::Test, AppHarness {};

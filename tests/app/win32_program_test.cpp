@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/app_harness.hpp"
-#include "app/tray.hpp"
+#include "front/tray.hpp"
 #include "platform/win32/wide.hpp"
 
 namespace {

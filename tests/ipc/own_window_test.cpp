@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app_harness.hpp"
-#include "app/main_window.hpp"
 #include "color/frame.hpp"
+#include "front/main_window.hpp"
 #include "ipc/dispatch.hpp"
 
 namespace {

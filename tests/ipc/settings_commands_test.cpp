@@ -1,4 +1,4 @@
-#include "app/tray.hpp"
+#include "front/tray.hpp"
 #include "ipc/command_harness.hpp"
 
 namespace {

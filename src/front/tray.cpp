@@ -1,10 +1,10 @@
-#include "app/tray.hpp"
+#include "front/tray.hpp"
 
-#include "app/main_window.hpp"
-#include "app/shell_events.hpp"
 #include "base/try.hpp"
 #include "core/core.hpp"
 #include "engine/settings_change.hpp"
+#include "front/main_window.hpp"
+#include "front/shell_events.hpp"
 
 namespace {
 constexpr std::string_view tray_id = "main";

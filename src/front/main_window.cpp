@@ -1,7 +1,7 @@
-#include "app/main_window.hpp"
+#include "front/main_window.hpp"
 
-#include "app/identity.hpp"
 #include "core/core.hpp"
+#include "front/identity.hpp"
 
 void show_main_window(AppShell& app) {
     const auto window = app.get_window(main_window_label);
