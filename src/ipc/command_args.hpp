@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/try.hpp"
 #include "ipc/answer.hpp"
 // The readers of every record that a command takes.
 #include "base/json_record.hpp"
@@ -64,7 +65,6 @@ std::expected<std::tuple<Args...>, std::string> decode_args(const InvokeRequest&
 // The body's answer, given every argument; or the first argument failure.
 template <class... Args, class Body>
 Answer with_args(const InvokeRequest& call, const std::array<std::string_view, sizeof...(Args)>& keys, Body&& body) {
-    auto args = decode_args<Args...>(call, keys);
-    if (!args) return std::unexpected(std::move(args.error()));
-    return std::apply([&](Args&... values) { return body(std::move(values)...); }, *args);
+    auto args = TRY(decode_args<Args...>(call, keys));
+    return std::apply([&](Args&... values) { return body(std::move(values)...); }, args);
 }

@@ -1,5 +1,6 @@
 #include "ipc/display_commands.hpp"
 
+#include "base/try.hpp"
 #include "front/shell_events.hpp"
 #include "system/display_list.hpp"
 #include "system/display_machine.hpp"
@@ -11,8 +12,7 @@ namespace {
 std::shared_ptr<DisplayMachine> displays_of(AppShell& app) { return app.state().try_get<DisplayMachine>(); }
 
 Answer outcome_answer(std::expected<TrialOutcome, std::string> outcome) {
-    if (!outcome) return string_to_invoke_error(std::move(outcome.error()));
-    return OrderedJson(outcome_name(*outcome));
+    return OrderedJson(outcome_name(TRY(std::move(outcome))));
 }
 
 const std::string no_displays = "The displays can't be reached yet.";
@@ -27,8 +27,7 @@ Answer display_list(AppShell& app) {
 Answer display_set_hdr(AppShell& app, Core&, std::string device, bool on) {
     const auto displays = displays_of(app);
     if (!displays || !displays->config) return string_to_invoke_error(no_displays);
-    if (auto switched = ::display_set_hdr(*displays->config, device, on); !switched)
-        return string_to_invoke_error(std::move(switched.error()));
+    TRY(::display_set_hdr(*displays->config, device, on));
     return OrderedJson(nullptr);
 }
 
@@ -36,9 +35,8 @@ Answer display_try(AppShell& app, Core& core, std::string device, Setting settin
     const auto displays = displays_of(app);
     if (!displays || !displays->devices) return string_to_invoke_error(no_displays);
     const TrialMachine machine{displays->devices, std::make_shared<ShellEvents>(app), displays->start_timer};
-    auto trial = ::display_try(machine, core.trial_slot, core.trial_counter, device, setting);
-    if (!trial) return string_to_invoke_error(std::move(trial.error()));
-    return json_value(*trial);
+    const auto trial = TRY(::display_try(machine, core.trial_slot, core.trial_counter, device, setting));
+    return json_value(trial);
 }
 
 Answer display_keep(AppShell& app, Core& core, uint64_t token) {

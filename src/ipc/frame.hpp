@@ -40,9 +40,8 @@ template <class... Args>
 Command system_command(std::string_view name, std::array<std::string_view, sizeof...(Args)> keys,
                        Answer (*body)(SystemPlatform&, Args...)) {
     return {name, [keys, body](AppShell& app, const InvokeRequest& call) -> Answer {
-                const auto system = app.state().require<SystemPlatform>("system", call.command);
-                if (!system) return std::unexpected(system.error());
-                return with_args<Args...>(call, keys, [&](Args... args) { return body(**system, std::move(args)...); });
+                const auto system = TRY(app.state().require<SystemPlatform>("system", call.command));
+                return with_args<Args...>(call, keys, [&](Args... args) { return body(*system, std::move(args)...); });
             }};
 }
 

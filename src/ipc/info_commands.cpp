@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/try.hpp"
 #include "engine/active_json.hpp"
 #include "platform/environment.hpp"
 #include "programs/own_exe_name.hpp"
@@ -57,12 +58,11 @@ OrderedJson engine_status_json(const EngineStatus& status, OrderedJson tone_amou
 }
 
 Answer app_info(AppShell& app) {
-    const auto environment = app.state().require<Environment>("environment", "app_info");
-    if (!environment) return string_to_invoke_error(environment.error());
+    const auto environment = TRY(app.state().require<Environment>("environment", "app_info"));
     nlohmann::json info = nlohmann::json::object();
     info["version"] = app.version();
     // A machine that names neither APPDATA nor a temporary folder has no data folder.
-    info["dataDir"] = app_data_dir(**environment).value_or("");
+    info["dataDir"] = app_data_dir(*environment).value_or("");
     info["ownExe"] = own_exe_name();
     return info;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/try.hpp"
 #include "platform/system_platform.hpp"
 #include "system/installed_games.hpp"
 
@@ -10,12 +11,11 @@ namespace {
 // The scan's answer, or the simulated machine's sentence when its world file is wrong.
 std::expected<OrderedJson, std::string> scan_answer(StateStore& state) {
     try {
-        const auto system = state.require<SystemPlatform>("system", "installed_games");
-        if (!system) return std::unexpected(system.error());
-        const auto& disk = (*system)->windows_disk;
-        if (!disk) return std::unexpected(disk.error());
-        return installed_games_json(
-            scan_installed_games({*(*system)->registry, *(*disk)->folders, *(*disk)->environment}));
+        const auto system = TRY(state.require<SystemPlatform>("system", "installed_games"));
+        // Read through a const view: passing the disk on copies it, leaving the registered parts whole.
+        const SystemPlatform& parts = *system;
+        const auto disk = TRY(parts.windows_disk);
+        return installed_games_json(scan_installed_games({*parts.registry, *disk->folders, *disk->environment}));
     } catch (...) {
         // Whatever stopped the scan, the front end gets a list; the next call scans again.
         return OrderedJson::array();

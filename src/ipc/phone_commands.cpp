@@ -1,5 +1,6 @@
 #include "ipc/phone_commands.hpp"
 
+#include "base/try.hpp"
 #include "phone/phone_routes.hpp"
 #include "phone/phone_server.hpp"
 #include "platform/system_platform.hpp"
@@ -9,13 +10,13 @@ Answer phone_get(AppShell&, Core& core) {
 }
 
 Answer phone_start(AppShell& app, Core& core) {
-    const auto system = app.state().require<SystemPlatform>("system", "phone_start");
-    if (!system) return std::unexpected(system.error());
-    const auto& probe = (*system)->address_probe;
-    if (!probe) return std::unexpected(probe.error());
+    const auto system = TRY(app.state().require<SystemPlatform>("system", "phone_start"));
+    // Read through a const view: passing the probe on copies it, leaving the registered parts whole.
+    const SystemPlatform& parts = *system;
+    const auto probe = TRY(parts.address_probe);
     const auto random = make_random_source();
     return write_phone_status(core.phone_server.with(
-        [&](PhoneSlot& slot) { return start_phone_server(slot, make_phone_router(app), **probe, *random); }));
+        [&](PhoneSlot& slot) { return start_phone_server(slot, make_phone_router(app), *probe, *random); }));
 }
 
 Answer phone_stop(AppShell&, Core& core) {

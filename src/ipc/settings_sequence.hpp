@@ -2,12 +2,12 @@
 #pragma once
 #include <utility>
 
+#include "base/try.hpp"
 #include "engine/settings_change.hpp"
 #include "ipc/answer.hpp"
 
 // A change that refuses leaves everything as it was, and its sentence is the answer.
 template <class Change> Answer change_and_reply(CoreShared& shared, Change&& change) {
-    auto copy = change_settings(shared, std::forward<Change>(change));
-    if (!copy) return string_to_invoke_error(std::move(copy.error()));
-    return reply_config(*copy);
+    const Config copy = TRY(change_settings(shared, std::forward<Change>(change)));
+    return reply_config(copy);
 }

@@ -1,5 +1,6 @@
 #include "ipc/system_commands.hpp"
 
+#include "base/try.hpp"
 #include "platform/process_list.hpp"
 #include "platform/top_level_windows.hpp"
 #include "programs/own_exe_name.hpp"
@@ -9,20 +10,15 @@
 
 namespace {
 // A result of the system services as the command's answer.
-Answer answer_of(std::expected<bool, std::string> result) {
-    if (!result) return string_to_invoke_error(std::move(result.error()));
-    return *result;
-}
+Answer answer_of(std::expected<bool, std::string> result) { return TRY(std::move(result)); }
 }  // namespace
 
 Answer running_apps_answer(AppShell& app) {
-    const auto windows = app.state().require<TopLevelWindows>("windows", "running_apps");
-    if (!windows) return string_to_invoke_error(windows.error());
-    const auto processes = app.state().require<ProcessList>("processes", "running_apps");
-    if (!processes) return string_to_invoke_error(processes.error());
+    const auto windows = TRY(app.state().require<TopLevelWindows>("windows", "running_apps"));
+    const auto processes = TRY(app.state().require<ProcessList>("processes", "running_apps"));
     // Worked out afresh on every call.
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const RunningApp& entry : running_apps(**windows, **processes, own_exe_name(), *app.own_processes()))
+    for (const RunningApp& entry : running_apps(*windows, *processes, own_exe_name(), *app.own_processes()))
         list.push_back({{"exe", entry.exe}, {"title", entry.title}});
     return list;
 }
