@@ -29,8 +29,10 @@ public:
 
 // This start has handed its request to the running instance, which has taken it.
 struct HandedOver {};
+// The running instance neither took this start's request nor ended within the wait.
+struct NotTaken {};
 
-using InstanceClaim = std::variant<std::unique_ptr<InstanceLock>, HandedOver>;
+using InstanceClaim = std::variant<std::unique_ptr<InstanceLock>, HandedOver, NotTaken>;
 
 struct InstanceKey {
     std::string identifier;  // the application's, e.g. "app.example.tool"
@@ -44,9 +46,10 @@ using LaterStartHandler = std::function<bool(StartRequest)>;
 // The first start of `key` gets the lock, and `on_later_start` is then called on a thread
 // of the platform's with the request of every later start; a later start hands `this_start`
 // over and gets HandedOver. A running instance that is ending refuses the request: the
-// later start then waits for it to end and takes the lock itself. A request is taken only
-// from a process of the same user, and the later start lets the running instance take the
-// foreground. The error says why neither could be done.
+// later start then waits for it to end and takes the lock itself, or gets NotTaken when the
+// wait runs out first. A request is taken only from a process of the same user, and the
+// later start lets the running instance take the foreground. The error says what of the
+// system failed.
 std::expected<InstanceClaim, std::string> claim_single_instance(const InstanceKey& key, const StartRequest& this_start,
                                                                 LaterStartHandler on_later_start);
 

@@ -64,10 +64,17 @@ public:
     virtual std::expected<void, std::string> set_menu(const std::vector<TrayMenuEntry>& menu) = 0;
 };
 
+// The icon's picture has bytes that do not fit its size, which Windows cannot show.
+struct TrayPictureMismatch {
+    friend bool operator==(const TrayPictureMismatch&, const TrayPictureMismatch&) = default;
+};
+// Why an icon was not added: its picture, or the system's refusal in a sentence.
+using TrayRefusal = std::variant<TrayPictureMismatch, std::string>;
+
 class TrayArea {
 public:
     virtual ~TrayArea() = default;
-    virtual std::expected<std::unique_ptr<TrayIcon>, std::string> add(TrayIconSetup setup,
+    virtual std::expected<std::unique_ptr<TrayIcon>, TrayRefusal> add(TrayIconSetup setup,
                                                                       TrayIconCallbacks callbacks) = 0;
 };
 

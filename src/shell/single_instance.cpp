@@ -10,6 +10,8 @@ std::expected<SingleInstance::Claim, std::string> SingleInstance::claim(const In
     InstanceClaim claimed = TRY(claim_single_instance(
         key, this_start, [raw = instance.get()](StartRequest later) { return raw->arrived(std::move(later)); }));
     if (std::holds_alternative<HandedOver>(claimed)) return Claim(HandedOver{});
+    if (std::holds_alternative<NotTaken>(claimed))
+        return std::unexpected("The running instance neither took this start nor ended.");
     instance->lock_ = std::move(std::get<std::unique_ptr<InstanceLock>>(claimed));
     return Claim(std::move(instance));
 }

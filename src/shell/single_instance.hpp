@@ -14,7 +14,8 @@ class SingleInstance {
 public:
     using Claim = std::variant<std::unique_ptr<SingleInstance>, HandedOver>;
 
-    // This start runs (the claim) or has handed `this_start` to the running instance.
+    // This start runs (the claim) or has handed `this_start` to the running instance; the
+    // sentence says why it could do neither.
     static std::expected<Claim, std::string> claim(const InstanceKey& key, const StartRequest& this_start);
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;

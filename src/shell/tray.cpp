@@ -3,6 +3,13 @@
 #include "base/try.hpp"
 #include "shell/event_loop.hpp"
 
+namespace {
+std::string refusal_sentence(TrayRefusal refusal) {
+    if (auto* sentence = std::get_if<std::string>(&refusal)) return std::move(*sentence);
+    return "The tray icon's picture does not match its size.";
+}
+}  // namespace
+
 std::string MenuItem::text() const {
     return line_.with([](const Line& line) { return line.text; });
 }
@@ -60,7 +67,9 @@ std::expected<std::shared_ptr<Tray>, std::string> Tray::build(AppShell& app, Eve
                 });
             },
     };
-    tray->icon_ = TRY(area.add(std::move(setup), std::move(callbacks)));
+    auto icon = area.add(std::move(setup), std::move(callbacks));
+    if (!icon) return std::unexpected(refusal_sentence(std::move(icon.error())));
+    tray->icon_ = std::move(*icon);
 
     for (const auto& entry : tray->menu_) {
         if (const auto* item = std::get_if<std::shared_ptr<MenuItem>>(&entry))

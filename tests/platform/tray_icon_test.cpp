@@ -39,7 +39,7 @@ struct MemoryTrayTest : testing::Test {
                                                    .on_icon = [this](const TrayIconEvent& e) { events.push_back(e); },
                                                    .on_menu = [this](const std::string& id) { chosen.push_back(id); },
                                                });
-        EXPECT_TRUE(icon) << icon.error();
+        EXPECT_TRUE(icon);
         return icon ? std::move(*icon) : nullptr;
     }
 };
@@ -100,6 +100,6 @@ TEST_F(MemoryTrayTest, RefusesAPictureThatDoesNotMatchItsSizeAsWindowsDoes) {
     area.refuse_with("No tray today.");
     auto refused = area.add({.tooltip = "Tool"}, {});
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error(), "No tray today.");
+    EXPECT_EQ(refused.error(), TrayRefusal("No tray today."));
     EXPECT_TRUE(area.icons().empty());
 }

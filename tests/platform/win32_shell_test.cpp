@@ -53,7 +53,7 @@ struct Win32TrayTest : testing::Test {
                                                                 },
                                                             .on_menu = {},
                                                         });
-        EXPECT_TRUE(icon) << icon.error();
+        EXPECT_TRUE(icon);
         return icon ? std::move(*icon) : nullptr;
     }
 };

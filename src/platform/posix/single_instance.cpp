@@ -237,7 +237,7 @@ std::expected<InstanceClaim, std::string> claim_single_instance(const InstanceKe
         if (errno != EWOULDBLOCK)
             return std::unexpected("The single-instance lock could not be taken: " + posix_error_text(errno));
         if (TRY(hand_over(address, this_start, deadline)) == HandOver::taken) return HandedOver{};
-        if (Clock::now() >= deadline) return std::unexpected("The running instance neither took this start nor ended.");
+        if (Clock::now() >= deadline) return NotTaken{};
         std::this_thread::sleep_for(retry_pause);
     }
 }

@@ -88,14 +88,13 @@ private:
     std::shared_ptr<MemoryTrayIcon> icon_;
 };
 
-std::expected<std::unique_ptr<TrayIcon>, std::string> MemoryTrayArea::add(TrayIconSetup setup,
+std::expected<std::unique_ptr<TrayIcon>, TrayRefusal> MemoryTrayArea::add(TrayIconSetup setup,
                                                                           TrayIconCallbacks callbacks) {
-    return area_.with([&](Area& area) -> std::expected<std::unique_ptr<TrayIcon>, std::string> {
+    return area_.with([&](Area& area) -> std::expected<std::unique_ptr<TrayIcon>, TrayRefusal> {
         if (area.refusal) return std::unexpected(*area.refusal);
         // Windows can only show a picture whose bytes fit its size; the memory tray refuses
         // what Windows would, so the shell meets the same answer on both.
-        if (setup.icon && !well_formed(*setup.icon))
-            return std::unexpected("The tray icon's picture does not match its size.");
+        if (setup.icon && !well_formed(*setup.icon)) return std::unexpected(TrayPictureMismatch{});
         auto icon = std::make_shared<MemoryTrayIcon>(std::move(setup), std::move(callbacks));
         area.icons.push_back(icon);
         return std::make_unique<Held>(std::move(icon));

@@ -46,7 +46,7 @@ private:
 
 class MemoryTrayArea : public TrayArea {
 public:
-    std::expected<std::unique_ptr<TrayIcon>, std::string> add(TrayIconSetup setup,
+    std::expected<std::unique_ptr<TrayIcon>, TrayRefusal> add(TrayIconSetup setup,
                                                               TrayIconCallbacks callbacks) override;
 
     // Every icon ever added, in order, the removed ones included.

@@ -105,7 +105,7 @@ std::expected<InstanceClaim, std::string> claim_single_instance(const InstanceKe
             return std::unexpected("The single-instance mutex could not be made: " + windows_error_text(error));
         mutex = OwnedHandle();
         if (hand_over(class_name, this_start)) return HandedOver{};
-        if (Clock::now() >= deadline) return std::unexpected("The running instance neither took this start nor ended.");
+        if (Clock::now() >= deadline) return NotTaken{};
         Sleep(retry_pause_ms);
     }
 }

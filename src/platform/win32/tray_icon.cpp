@@ -17,8 +17,8 @@ constexpr UINT icon_id = 1;
 
 // An icon from straight (not premultiplied) RGBA pixels: a 32-bit colour bitmap in Windows'
 // blue, green, red, alpha order carries the alpha itself; the mask is all zeros.
-std::expected<OwnedIcon, std::string> icon_of(const RgbaImage& image) {
-    if (!well_formed(image)) return std::unexpected("The tray icon's picture does not match its size.");
+std::expected<OwnedIcon, TrayRefusal> icon_of(const RgbaImage& image) {
+    if (!well_formed(image)) return std::unexpected(TrayPictureMismatch{});
     const std::optional<DibSection> color = make_dib_section(image.width, image.height);
     if (!color) return std::unexpected("Windows could not make the tray icon's picture.");
     uint8_t* out = color->bits;
@@ -86,7 +86,7 @@ Win32TrayIcon::Win32TrayIcon(TrayIconSetup setup, TrayIconCallbacks callbacks, O
       icon_(std::move(icon)),
       setup_(std::move(setup)) {}
 
-std::expected<std::unique_ptr<Win32TrayIcon>, std::string> Win32TrayIcon::add(TrayIconSetup setup,
+std::expected<std::unique_ptr<Win32TrayIcon>, TrayRefusal> Win32TrayIcon::add(TrayIconSetup setup,
                                                                              TrayIconCallbacks callbacks) {
     OwnedIcon icon;
     if (setup.icon) icon = TRY(icon_of(*setup.icon));
@@ -178,7 +178,7 @@ void Win32TrayIcon::show_menu(HWND hwnd) {
     if (const auto* line = std::get_if<TrayMenuLine>(&entries[chosen - 1])) callbacks_.on_menu(line->id);
 }
 
-std::expected<std::unique_ptr<TrayIcon>, std::string> Win32TrayArea::add(TrayIconSetup setup,
+std::expected<std::unique_ptr<TrayIcon>, TrayRefusal> Win32TrayArea::add(TrayIconSetup setup,
                                                                          TrayIconCallbacks callbacks) {
     return std::unique_ptr<TrayIcon>(TRY(Win32TrayIcon::add(std::move(setup), std::move(callbacks))));
 }

@@ -20,7 +20,7 @@ std::optional<TrayIconEvent> tray_event_of(UINT mouse_message);
 
 class Win32TrayIcon : public TrayIcon {
 public:
-    static std::expected<std::unique_ptr<Win32TrayIcon>, std::string> add(TrayIconSetup setup,
+    static std::expected<std::unique_ptr<Win32TrayIcon>, TrayRefusal> add(TrayIconSetup setup,
                                                                          TrayIconCallbacks callbacks);
     ~Win32TrayIcon() override;
 
@@ -46,6 +46,6 @@ private:
 
 class Win32TrayArea : public TrayArea {
 public:
-    std::expected<std::unique_ptr<TrayIcon>, std::string> add(TrayIconSetup setup,
+    std::expected<std::unique_ptr<TrayIcon>, TrayRefusal> add(TrayIconSetup setup,
                                                               TrayIconCallbacks callbacks) override;
 };
