@@ -17,42 +17,44 @@ OverlayPlacement overlay_placement(const OverlayMonitor& monitor, int16_t offset
 }
 
 void update_crosshair_window(CrosshairOverlay& overlay, CoreShared& shared) {
-    const std::lock_guard lock(overlay.mutex_);
-    const Config config = shared.settings_copy();
-    struct Live {
-        bool game;
-        bool hidden;
-    };
-    const Live live = shared.live.with(
-        [&](const LiveState& l) { return Live{in_game(config, l, shared.own_exe), l.crosshair_hidden}; });
-    const Crosshair& crosshair = config.crosshair;
-    const bool wanted = config.enabled && crosshair.enabled && !live.hidden && (!crosshair.only_in_game || live.game);
+    overlay.state_.with([&](CrosshairOverlay::State& state) {
+        const Config config = shared.settings_copy();
+        struct Live {
+            bool game;
+            bool hidden;
+        };
+        const Live live = shared.live.with(
+            [&](const LiveState& l) { return Live{in_game(config, l, shared.own_exe), l.crosshair_hidden}; });
+        const Crosshair& crosshair = config.crosshair;
+        const bool wanted =
+            config.enabled && crosshair.enabled && !live.hidden && (!crosshair.only_in_game || live.game);
 
-    OverlayWindow& window = *overlay.window_;
-    if (!wanted) {
-        if (!overlay.shown_) return;
-        overlay.shown_ = false;
-        if (window.exists()) window.hide();
-        return;
-    }
-    if (!window.exists()) {
-        if (auto made = window.create(); !made) {
-            write_log_line("crosshair window: " + made.error());
+        OverlayWindow& window = *state.window;
+        if (!wanted) {
+            if (!state.shown) return;
+            state.shown = false;
+            if (window.exists()) window.hide();
             return;
         }
-    }
-    const std::optional<OverlayMonitor> monitor = window.monitor();
-    if (!monitor) return;
-    const OverlayPlacement placement = overlay_placement(*monitor, crosshair.offset_x, crosshair.offset_y);
-    // The picture is drawn again only when it would look different: the watcher updates
-    // the window every second.
-    CrosshairOverlay::Drawn drawn{crosshair_figure(crosshair, overlay_box), placement.size};
-    if (overlay.drawn_ != drawn) {
-        window.draw(draw_figure(drawn.figure, overlay_box, placement.size));
-        overlay.drawn_ = std::move(drawn);
-    }
-    window.show_at(placement);
-    overlay.shown_ = true;
+        if (!window.exists()) {
+            if (auto made = window.create(); !made) {
+                write_log_line("crosshair window: " + made.error());
+                return;
+            }
+        }
+        const std::optional<OverlayMonitor> monitor = window.monitor();
+        if (!monitor) return;
+        const OverlayPlacement placement = overlay_placement(*monitor, crosshair.offset_x, crosshair.offset_y);
+        // The picture is drawn again only when it would look different: the watcher updates
+        // the window every second.
+        CrosshairOverlay::Drawn drawn{crosshair_figure(crosshair, overlay_box), placement.size};
+        if (state.drawn != drawn) {
+            window.draw(draw_figure(drawn.figure, overlay_box, placement.size));
+            state.drawn = std::move(drawn);
+        }
+        window.show_at(placement);
+        state.shown = true;
+    });
 }
 
 void start_crosshair_update(std::shared_ptr<CrosshairOverlay> overlay, std::shared_ptr<CoreShared> shared) {

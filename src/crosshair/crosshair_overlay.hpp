@@ -2,9 +2,9 @@
 // first wanted, placed at the centre of the screen plus the offsets, shown or hidden.
 #pragma once
 #include <memory>
-#include <mutex>
 #include <optional>
 
+#include "base/guarded.hpp"
 #include "crosshair/crosshair_figure.hpp"
 #include "engine/core_shared.hpp"
 #include "platform/overlay_window.hpp"
@@ -21,7 +21,7 @@ OverlayPlacement overlay_placement(const OverlayMonitor& monitor, int16_t offset
 // update at a time.
 class CrosshairOverlay {
 public:
-    explicit CrosshairOverlay(std::shared_ptr<OverlayWindow> window) : window_(std::move(window)) {}
+    explicit CrosshairOverlay(std::shared_ptr<OverlayWindow> window) : state_(State{std::move(window)}) {}
     CrosshairOverlay(const CrosshairOverlay&) = delete;
     CrosshairOverlay& operator=(const CrosshairOverlay&) = delete;
 
@@ -34,10 +34,13 @@ private:
         bool operator==(const Drawn&) const = default;
     };
 
-    std::mutex mutex_;  // held for a whole update
-    const std::shared_ptr<OverlayWindow> window_;
-    bool shown_ = false;
-    std::optional<Drawn> drawn_;  // what the window's picture was drawn from
+    // The window and what it shows, entered for a whole update.
+    struct State {
+        std::shared_ptr<OverlayWindow> window;
+        bool shown = false;
+        std::optional<Drawn> drawn;  // what the window's picture was drawn from
+    };
+    Guarded<State> state_;
 };
 
 // Shows the overlay while colours are on, the crosshair is enabled and not hidden by its

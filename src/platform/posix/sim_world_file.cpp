@@ -1,7 +1,6 @@
 #include "platform/posix/sim_world_file.hpp"
 
-#include <mutex>
-
+#include "base/guarded.hpp"
 #include "platform/posix/environment.hpp"
 #include "platform/posix/files.hpp"
 #include "platform/sim/world_reader.hpp"
@@ -17,16 +16,19 @@ std::expected<std::shared_ptr<const SimWorldFile>, std::string> read_world_file_
 }  // namespace
 
 std::expected<std::shared_ptr<const SimWorldFile>, std::string> sim_world_file() {
-    static std::mutex mutex;
-    static std::optional<std::string> read_path;
-    static std::expected<std::shared_ptr<const SimWorldFile>, std::string> reading;
+    struct Read {
+        std::optional<std::string> path;
+        std::expected<std::shared_ptr<const SimWorldFile>, std::string> world;
+    };
+    static Guarded<Read> last;
 
     const auto path = PosixEnvironment().env("BRIVEL_SIM_WORLD");
     if (!path) return std::shared_ptr<const SimWorldFile>();
-    const std::lock_guard lock(mutex);
-    if (read_path != path) {
-        reading = read_world_file_at(*path);
-        read_path = path;
-    }
-    return reading;
+    return last.with([&](Read& r) {
+        if (r.path != path) {
+            r.world = read_world_file_at(*path);
+            r.path = path;
+        }
+        return r.world;
+    });
 }

@@ -57,25 +57,21 @@ std::optional<RegAdd> read_reg_add(std::string_view tool, std::string_view param
 }  // namespace
 
 SimElevatedRunner::SimElevatedRunner(std::shared_ptr<SimRegistry> registry, ElevatedRun ending)
-    : registry_(std::move(registry)), ending_(ending) {}
+    : registry_(std::move(registry)), runs_(Runs{ending, {}}) {}
 
 void SimElevatedRunner::end_runs_with(ElevatedRun ending) {
-    const std::lock_guard lock(mutex_);
-    ending_ = ending;
+    runs_.with([&](Runs& runs) { runs.ending = ending; });
 }
 
 std::vector<SimElevatedRunner::Call> SimElevatedRunner::calls() {
-    const std::lock_guard lock(mutex_);
-    return calls_;
+    return runs_.with([](const Runs& runs) { return runs.calls; });
 }
 
 ElevatedRun SimElevatedRunner::run_system_tool(std::string_view tool, std::string_view parameters, uint32_t wait_ms) {
-    ElevatedRun ending;
-    {
-        const std::lock_guard lock(mutex_);
-        calls_.push_back({std::string(tool), std::string(parameters), wait_ms});
-        ending = ending_;
-    }
+    const ElevatedRun ending = runs_.with([&](Runs& runs) {
+        runs.calls.push_back({std::string(tool), std::string(parameters), wait_ms});
+        return runs.ending;
+    });
     if (ending.outcome == ElevatedRun::Outcome::refused) return ending;
     const bool works = ending.outcome == ElevatedRun::Outcome::no_process || ending.exit_code == 0 ||
                        ending.exit_code == still_active_exit_code;

@@ -3,10 +3,10 @@
 // start ends (declined, no process, an exit code, still running, an unreadable code).
 #pragma once
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "base/guarded.hpp"
 #include "platform/elevated_runner.hpp"
 #include "platform/sim/registry.hpp"
 
@@ -29,8 +29,10 @@ public:
     ElevatedRun run_system_tool(std::string_view tool, std::string_view parameters, uint32_t wait_ms) override;
 
 private:
+    struct Runs {
+        ElevatedRun ending;
+        std::vector<Call> calls;
+    };
     std::shared_ptr<SimRegistry> registry_;
-    std::mutex mutex_;
-    ElevatedRun ending_;
-    std::vector<Call> calls_;
+    Guarded<Runs> runs_;
 };

@@ -18,27 +18,25 @@ LocalTime broken_down(sys_seconds s) {
 }
 }  // namespace
 
-ManualClock::ManualClock(LocalTime start) : local_(seconds_of(start)) {}
+ManualClock::ManualClock(LocalTime start) : time_(Time{.local = seconds_of(start)}) {}
 
 void ManualClock::advance(std::chrono::nanoseconds by) {
-    std::lock_guard lock(mutex_);
-    now_ += by;
+    time_.with([&](Time& t) { t.now += by; });
 }
 
 void ManualClock::set_local_time(LocalTime time) {
-    std::lock_guard lock(mutex_);
-    local_ = seconds_of(time);
-    local_set_at_ = now_;
+    time_.with([&](Time& t) {
+        t.local = seconds_of(time);
+        t.local_set_at = t.now;
+    });
 }
 
 Clock::TimePoint ManualClock::now() {
-    std::lock_guard lock(mutex_);
-    return now_;
+    return time_.with([](const Time& t) { return t.now; });
 }
 
 LocalTime ManualClock::local_time() {
-    std::lock_guard lock(mutex_);
-    return broken_down(local_ + floor<seconds>(now_ - local_set_at_));
+    return time_.with([](const Time& t) { return broken_down(t.local + floor<seconds>(t.now - t.local_set_at)); });
 }
 
 void ManualClock::sleep_until(TimePoint deadline) { move_to(deadline); }
@@ -51,6 +49,7 @@ bool ManualClock::wait_until(std::condition_variable&, std::unique_lock<std::mut
 }
 
 void ManualClock::move_to(TimePoint deadline) {
-    std::lock_guard lock(mutex_);
-    if (deadline > now_) now_ = deadline;
+    time_.with([&](Time& t) {
+        if (deadline > t.now) t.now = deadline;
+    });
 }

@@ -1,7 +1,6 @@
 // A clock that moves only when told: by hand, or by a wait that reaches its deadline.
 #pragma once
-#include <mutex>
-
+#include "base/guarded.hpp"
 #include "platform/clock.hpp"
 
 class ManualClock : public Clock {
@@ -24,9 +23,11 @@ public:
 private:
     void move_to(TimePoint deadline);
 
-    std::mutex mutex_;
-    TimePoint now_{};
-    // The local time, as seconds counted like UTC, that was set at `local_set_at_`.
-    std::chrono::sys_seconds local_;
-    TimePoint local_set_at_{};
+    struct Time {
+        TimePoint now{};
+        // The local time, as seconds counted like UTC, that was set at `local_set_at`.
+        std::chrono::sys_seconds local;
+        TimePoint local_set_at{};
+    };
+    Guarded<Time> time_;
 };

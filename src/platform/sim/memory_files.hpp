@@ -4,10 +4,10 @@
 // only be made in a folder that exists.
 #pragma once
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 
+#include "base/guarded.hpp"
 #include "platform/files.hpp"
 
 class MemoryFiles : public Files {
@@ -32,16 +32,18 @@ public:
     std::optional<std::string> read_file(const std::string& path) override;
 
 private:
-    bool is_folder(const std::string& path) const;
-    // Whether the file at `path` (normal form) may be made, changed or removed.
-    bool may_change(const std::string& path) const;
-    bool fits(uint64_t more_bytes) const;
+    struct Disk {
+        std::map<std::string, std::string> files;
+        std::set<std::string> folders;
+        std::set<std::string> read_only;
+        std::set<std::string> locked;
+        bool refuse_renames = false;
+        std::optional<uint64_t> capacity;
 
-    std::mutex mutex_;
-    std::map<std::string, std::string> files_;
-    std::set<std::string> folders_;
-    std::set<std::string> read_only_;
-    std::set<std::string> locked_;
-    bool refuse_renames_ = false;
-    std::optional<uint64_t> capacity_;
+        bool is_folder(const std::string& path) const;
+        // Whether the file at `path` (normal form) may be made, changed or removed.
+        bool may_change(const std::string& path) const;
+        bool fits(uint64_t more_bytes) const;
+    };
+    Guarded<Disk> disk_;
 };

@@ -35,17 +35,19 @@ std::vector<std::string> names_of(std::string_view path) {
     return names;
 }
 
-}  // namespace
+using Node = MemoryFolders::Node;
+using Drives = std::unique_ptr<Node>;
 
-MemoryFolders::MemoryFolders() : drives_(std::make_unique<Node>()) {
-    drives_->entry.attributes = file_attribute::directory;
+Drives drive_list() {
+    auto drives = std::make_unique<Node>();
+    drives->entry.attributes = file_attribute::directory;
+    return drives;
 }
-MemoryFolders::~MemoryFolders() = default;
 
-MemoryFolders::Node* MemoryFolders::find(std::string_view path) {
+Node* find(Node& drives, std::string_view path) {
     const auto names = names_of(path);
     if (names.empty()) return nullptr;
-    Node* here = drives_.get();
+    Node* here = &drives;
     for (const auto& name : names) {
         if (!here->is_folder()) return nullptr;
         here = here->child(name);
@@ -54,8 +56,8 @@ MemoryFolders::Node* MemoryFolders::find(std::string_view path) {
     return here;
 }
 
-MemoryFolders::Node& MemoryFolders::make(std::string_view path) {
-    Node* here = drives_.get();
+Node& make(Node& drives, std::string_view path) {
+    Node* here = &drives;
     for (const auto& name : names_of(path)) {
         Node* next = here->child(name);
         if (!next) {
@@ -68,53 +70,63 @@ MemoryFolders::Node& MemoryFolders::make(std::string_view path) {
     return *here;
 }
 
+}  // namespace
+
+MemoryFolders::MemoryFolders() : drives_(drive_list()) {}
+MemoryFolders::~MemoryFolders() = default;
+
 void MemoryFolders::add_folder(std::string_view path) {
-    const std::lock_guard lock(mutex_);
-    Node& node = make(path);
-    node.entry.attributes = file_attribute::directory;
-    node.entry.reparse_tag = 0;
+    drives_.with([&](Drives& drives) {
+        Node& node = make(*drives, path);
+        node.entry.attributes = file_attribute::directory;
+        node.entry.reparse_tag = 0;
+    });
 }
 
 void MemoryFolders::add_file(std::string_view path, std::string content, std::optional<uint64_t> size) {
-    const std::lock_guard lock(mutex_);
-    Node& node = make(path);
-    node.entry.attributes = file_attribute::archive;
-    node.entry.reparse_tag = 0;
-    node.entry.size = size.value_or(content.size());
-    node.content = std::move(content);
-    node.children.clear();
+    drives_.with([&](Drives& drives) {
+        Node& node = make(*drives, path);
+        node.entry.attributes = file_attribute::archive;
+        node.entry.reparse_tag = 0;
+        node.entry.size = size.value_or(content.size());
+        node.content = std::move(content);
+        node.children.clear();
+    });
 }
 
 void MemoryFolders::add_link(std::string_view path, bool to_folder, bool junction) {
-    const std::lock_guard lock(mutex_);
-    Node& node = make(path);
-    node.entry.attributes = file_attribute::reparse_point | (to_folder ? file_attribute::directory : 0);
-    node.entry.reparse_tag = junction ? reparse_tag::mount_point : reparse_tag::symlink;
-    node.entry.size = 0;
-    node.children.clear();
+    drives_.with([&](Drives& drives) {
+        Node& node = make(*drives, path);
+        node.entry.attributes = file_attribute::reparse_point | (to_folder ? file_attribute::directory : 0);
+        node.entry.reparse_tag = junction ? reparse_tag::mount_point : reparse_tag::symlink;
+        node.entry.size = 0;
+        node.children.clear();
+    });
 }
 
 void MemoryFolders::refuse_listing(std::string_view folder) {
-    const std::lock_guard lock(mutex_);
-    make(folder).refuses = true;
+    drives_.with([&](Drives& drives) { make(*drives, folder).refuses = true; });
 }
 
 void MemoryFolders::break_listing(std::string_view folder, std::size_t entries) {
-    const std::lock_guard lock(mutex_);
-    make(folder).breaks_after = entries;
+    drives_.with([&](Drives& drives) { make(*drives, folder).breaks_after = entries; });
 }
 
 ListingEnd MemoryFolders::list(std::string_view folder, const std::function<bool(const FolderEntry&)>& visit) {
-    std::vector<FolderEntry> entries;
-    std::optional<std::size_t> breaks_after;
-    {
-        const std::lock_guard lock(mutex_);
-        const Node* node = find(folder);
-        if (!node || !node->is_folder() || node->refuses) return ListingEnd::cannot_open;
-        for (const auto& child : node->children) entries.push_back(child->entry);
-        breaks_after = node->breaks_after;
-    }
+    struct Listing {
+        std::vector<FolderEntry> entries;
+        std::optional<std::size_t> breaks_after;
+    };
+    const auto listing = drives_.with([&](const Drives& drives) -> std::optional<Listing> {
+        const Node* node = find(*drives, folder);
+        if (!node || !node->is_folder() || node->refuses) return std::nullopt;
+        Listing taken{{}, node->breaks_after};
+        for (const auto& child : node->children) taken.entries.push_back(child->entry);
+        return taken;
+    });
+    if (!listing) return ListingEnd::cannot_open;
     // The visitor runs without the lock, so that it may read the disk itself.
+    const auto& [entries, breaks_after] = *listing;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (breaks_after && i == *breaks_after) return ListingEnd::broken;
         if (!visit(entries[i])) return ListingEnd::stopped;
@@ -123,14 +135,14 @@ ListingEnd MemoryFolders::list(std::string_view folder, const std::function<bool
 }
 
 std::optional<std::string> MemoryFolders::read_file(std::string_view path, std::size_t max_bytes) {
-    const std::lock_guard lock(mutex_);
-    const Node* node = find(path);
-    if (!node || node->entry.attributes != file_attribute::archive || node->content.size() > max_bytes)
-        return std::nullopt;
-    return node->content;
+    return drives_.with([&](const Drives& drives) -> std::optional<std::string> {
+        const Node* node = find(*drives, path);
+        if (!node || node->entry.attributes != file_attribute::archive || node->content.size() > max_bytes)
+            return std::nullopt;
+        return node->content;
+    });
 }
 
 bool MemoryFolders::exists(std::string_view path) {
-    const std::lock_guard lock(mutex_);
-    return find(path) != nullptr;
+    return drives_.with([&](const Drives& drives) { return find(*drives, path) != nullptr; });
 }

@@ -7,8 +7,8 @@
 // opened, and a listing that breaks off midway.
 #pragma once
 #include <memory>
-#include <mutex>
 
+#include "base/guarded.hpp"
 #include "platform/folder_reader.hpp"
 
 class MemoryFolders : public FolderReader {
@@ -35,9 +35,5 @@ public:
     struct Node;
 
 private:
-    Node* find(std::string_view path);
-    Node& make(std::string_view path);
-
-    std::mutex mutex_;
-    std::unique_ptr<Node> drives_;  // a folder whose entries are the drives, "C:" and so on
+    Guarded<std::unique_ptr<Node>> drives_;  // a folder whose entries are the drives, "C:" and so on
 };

@@ -51,82 +51,89 @@ void tell_watcher(const SimRegistry::Tree& tree) {
     if (tree.watcher) tree.watcher(tree);
 }
 
+using Tree = SimRegistry::Tree;
+using SharedTree = std::shared_ptr<Guarded<Tree>>;
+
 class SimKey : public RegistryKey {
 public:
-    SimKey(std::shared_ptr<SimRegistry::Tree> tree, Place place) : tree_(std::move(tree)), place_(std::move(place)) {}
+    SimKey(SharedTree tree, Place place) : tree_(std::move(tree)), place_(std::move(place)) {}
 
     std::vector<std::string> subkey_names() override {
-        const std::lock_guard lock(tree_->mutex);
-        const auto& [root, bits32, path] = place_;
-        const std::string prefix = path + "\\";
-        std::vector<std::string> names;
-        for (auto it = tree_->keys.lower_bound(Place{root, bits32, prefix}); it != tree_->keys.end(); ++it) {
-            const auto& [other_root, other_bits32, other_path] = it->first;
-            if (other_root != root || other_bits32 != bits32 || !other_path.starts_with(prefix)) break;
-            if (other_path.find('\\', prefix.size()) == std::string::npos) names.push_back(it->second.name);
-        }
-        return names;
+        return tree_->with([&](const Tree& tree) {
+            const auto& [root, bits32, path] = place_;
+            const std::string prefix = path + "\\";
+            std::vector<std::string> names;
+            for (auto it = tree.keys.lower_bound(Place{root, bits32, prefix}); it != tree.keys.end(); ++it) {
+                const auto& [other_root, other_bits32, other_path] = it->first;
+                if (other_root != root || other_bits32 != bits32 || !other_path.starts_with(prefix)) break;
+                if (other_path.find('\\', prefix.size()) == std::string::npos) names.push_back(it->second.name);
+            }
+            return names;
+        });
     }
 
     std::unique_ptr<RegistryKey> open_subkey(std::string_view name) override {
         const auto& [root, bits32, path] = place_;
         Place sub{root, bits32, path + "\\" + folded_path(name)};
-        const std::lock_guard lock(tree_->mutex);
-        if (!tree_->keys.contains(sub)) return nullptr;
+        if (!tree_->with([&](const Tree& tree) { return tree.keys.contains(sub); })) return nullptr;
         return std::make_unique<SimKey>(tree_, std::move(sub));
     }
 
     std::optional<RegistryValue> value(std::string_view name) override {
-        const std::lock_guard lock(tree_->mutex);
-        const auto key = tree_->keys.find(place_);
-        if (key == tree_->keys.end()) return std::nullopt;
-        const auto found = key->second.values.find(ascii_lower(name));
-        if (found == key->second.values.end()) return std::nullopt;
-        return found->second.value;
+        return tree_->with([&](const Tree& tree) -> std::optional<RegistryValue> {
+            const auto key = tree.keys.find(place_);
+            if (key == tree.keys.end()) return std::nullopt;
+            const auto found = key->second.values.find(ascii_lower(name));
+            if (found == key->second.values.end()) return std::nullopt;
+            return found->second.value;
+        });
     }
 
 private:
-    std::shared_ptr<SimRegistry::Tree> tree_;
+    SharedTree tree_;
     Place place_;
 };
 
 // A key of the native view opened for writing.
 class SimWritableKey : public WritableRegistryKey {
 public:
-    SimWritableKey(std::shared_ptr<SimRegistry::Tree> tree, Place place) : tree_(std::move(tree)), place_(std::move(place)) {}
+    SimWritableKey(SharedTree tree, Place place) : tree_(std::move(tree)), place_(std::move(place)) {}
 
     std::expected<void, uint32_t> set_value(std::string_view name, const RegistryValue& value) override {
-        const std::lock_guard lock(tree_->mutex);
-        put_value(tree_->keys[place_], name, value);
-        tell_watcher(*tree_);
-        return {};
+        return tree_->with([&](Tree& tree) -> std::expected<void, uint32_t> {
+            put_value(tree.keys[place_], name, value);
+            tell_watcher(tree);
+            return {};
+        });
     }
 
     std::expected<void, uint32_t> delete_value(std::string_view name) override {
-        const std::lock_guard lock(tree_->mutex);
-        // Windows' answer for a value that is not there.
-        if (tree_->keys[place_].values.erase(ascii_lower(name)) == 0) return std::unexpected(uint32_t{2});
-        tell_watcher(*tree_);
-        return {};
+        return tree_->with([&](Tree& tree) -> std::expected<void, uint32_t> {
+            // Windows' answer for a value that is not there.
+            if (tree.keys[place_].values.erase(ascii_lower(name)) == 0) return std::unexpected(uint32_t{2});
+            tell_watcher(tree);
+            return {};
+        });
     }
 
 private:
-    std::shared_ptr<SimRegistry::Tree> tree_;
+    SharedTree tree_;
     Place place_;
 };
 
 }  // namespace
 
-SimRegistry::SimRegistry() : tree_(std::make_shared<Tree>()) {}
+SimRegistry::SimRegistry() : tree_(std::make_shared<Guarded<Tree>>()) {}
 
 void SimRegistry::set_value(RegistryRoot root, std::string_view key, std::string_view name, RegistryValue value,
                             std::optional<RegistryView> view) {
-    const std::lock_guard lock(tree_->mutex);
-    for (const bool bits32 : {false, true}) {
-        if (view && is_32_bit(*view) != bits32) continue;
-        if (Key* made = make_path(*tree_, root, bits32, key)) put_value(*made, name, value);
-    }
-    tell_watcher(*tree_);
+    tree_->with([&](Tree& tree) {
+        for (const bool bits32 : {false, true}) {
+            if (view && is_32_bit(*view) != bits32) continue;
+            if (Key* made = make_path(tree, root, bits32, key)) put_value(*made, name, value);
+        }
+        tell_watcher(tree);
+    });
 }
 
 std::optional<RegistryValue> SimRegistry::read_value(RegistryRoot root, std::string_view key, std::string_view name) {
@@ -136,28 +143,29 @@ std::optional<RegistryValue> SimRegistry::read_value(RegistryRoot root, std::str
 
 std::unique_ptr<RegistryKey> SimRegistry::open_key(RegistryRoot root, std::string_view key, RegistryView view) {
     Place place{root, is_32_bit(view), folded_path(key)};
-    const std::lock_guard lock(tree_->mutex);
-    if (!tree_->keys.contains(place)) return nullptr;
+    if (!tree_->with([&](const Tree& tree) { return tree.keys.contains(place); })) return nullptr;
     return std::make_unique<SimKey>(tree_, std::move(place));
 }
 
 std::expected<std::unique_ptr<WritableRegistryKey>, uint32_t> SimRegistry::create_key(RegistryRoot root,
                                                                                      std::string_view key) {
-    const std::lock_guard lock(tree_->mutex);
-    if (tree_->write_error) return std::unexpected(*tree_->write_error);
-    make_path(*tree_, root, false, key);
+    const std::optional<uint32_t> refused = tree_->with([&](Tree& tree) {
+        if (!tree.write_error) make_path(tree, root, false, key);
+        return tree.write_error;
+    });
+    if (refused) return std::unexpected(*refused);
     return std::make_unique<SimWritableKey>(tree_, Place{root, false, folded_path(key)});
 }
 
 void SimRegistry::watch(std::function<void(const Tree&)> watcher) {
-    const std::lock_guard lock(tree_->mutex);
-    tree_->watcher = std::move(watcher);
-    tell_watcher(*tree_);
+    tree_->with([&](Tree& tree) {
+        tree.watcher = std::move(watcher);
+        tell_watcher(tree);
+    });
 }
 
 void SimRegistry::refuse_writes(uint32_t error) {
-    const std::lock_guard lock(tree_->mutex);
-    tree_->write_error = error;
+    tree_->with([&](Tree& tree) { tree.write_error = error; });
 }
 
 RegistryValue dword_value(uint32_t number) {

@@ -9,11 +9,11 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "base/guarded.hpp"
 #include "platform/registry.hpp"
 #include "platform/registry_text.hpp"
 #include "platform/registry_writer.hpp"
@@ -47,7 +47,6 @@ public:
     // Root, whether the 32-bit view, and the folded path.
     using Place = std::tuple<RegistryRoot, bool, std::string>;
     struct Tree {
-        std::mutex mutex;
         std::map<Place, Key> keys;
         std::optional<uint32_t> write_error;
         std::function<void(const Tree&)> watcher;
@@ -58,7 +57,7 @@ public:
     void watch(std::function<void(const Tree&)> watcher);
 
 private:
-    std::shared_ptr<Tree> tree_;
+    std::shared_ptr<Guarded<Tree>> tree_;  // shared with the keys opened from it
 };
 
 // The value form a test writes most beside a text (text_value): a REG_DWORD.

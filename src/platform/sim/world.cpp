@@ -23,49 +23,54 @@ SimScreen screen_of(const SimState& state) {
     return screen;
 }
 
-SimWorld::SimWorld(SimMachine machine, CallRecord record) {
-    state_.record.keeps = record == CallRecord::kept;
+namespace {
+SimState starting_state(SimMachine machine, CallRecord record) {
+    SimState state;
+    state.record.keeps = record == CallRecord::kept;
     for (const auto& display : machine.displays) {
-        state_.ramps.push_back(display.start);
-        state_.modes.push_back(starting_mode_state(display.modes));
+        state.ramps.push_back(display.start);
+        state.modes.push_back(starting_mode_state(display.modes));
     }
     if (machine.nvidia)
-        for (const auto& display : machine.nvidia->displays) state_.vibrance.push_back(display.level);
-    state_.machine = std::move(machine);
+        for (const auto& display : machine.nvidia->displays) state.vibrance.push_back(display.level);
+    state.machine = std::move(machine);
+    return state;
 }
+}  // namespace
+
+SimWorld::SimWorld(SimMachine machine, CallRecord record) : world_(Held{starting_state(std::move(machine), record)}) {}
 
 SimScreen SimWorld::screen() const {
-    std::lock_guard lock(mutex_);
-    return screen_of(state_);
+    return world_.with([](const Held& held) { return screen_of(held.state); });
 }
 
 std::vector<SimEvent> SimWorld::events() const {
-    std::lock_guard lock(mutex_);
-    return state_.record.calls;
+    return world_.with([](const Held& held) { return held.state.record.calls; });
 }
 
 void SimWorld::begin_change() {
-    std::lock_guard lock(mutex_);
-    ++open_changes_;
+    world_.with([](Held& held) { ++held.open_changes; });
 }
 
 void SimWorld::end_change() {
-    std::lock_guard lock(mutex_);
-    --open_changes_;
-    tell_watcher();
+    world_.with([](Held& held) {
+        --held.open_changes;
+        held.tell_watcher();
+    });
 }
 
 void SimWorld::watch(std::function<void(const SimScreen&)> watcher) {
-    std::lock_guard lock(mutex_);
-    watcher_ = std::move(watcher);
-    watched_ = screen_of(state_);
-    watcher_(watched_);
+    world_.with([&](Held& held) {
+        held.watcher = std::move(watcher);
+        held.watched = screen_of(held.state);
+        held.watcher(held.watched);
+    });
 }
 
-void SimWorld::tell_watcher() {
-    if (!watcher_ || open_changes_ > 0) return;
-    SimScreen now = screen_of(state_);
-    if (now == watched_) return;
-    watched_ = std::move(now);
-    watcher_(watched_);
+void SimWorld::Held::tell_watcher() {
+    if (!watcher || open_changes > 0) return;
+    SimScreen now = screen_of(state);
+    if (now == watched) return;
+    watched = std::move(now);
+    watcher(watched);
 }

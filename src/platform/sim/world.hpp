@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -14,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/guarded.hpp"
 #include "platform/color_effect.hpp"
 #include "platform/gamma_ramps.hpp"
 #include "platform/sim/call_record.hpp"
@@ -149,15 +149,16 @@ public:
     // change ends.
     template <class Act>
     auto with(Act&& act) {
-        std::lock_guard lock(mutex_);
-        if constexpr (std::is_void_v<std::invoke_result_t<Act, SimState&>>) {
-            act(state_);
-            tell_watcher();
-        } else {
-            auto answer = act(state_);
-            tell_watcher();
-            return answer;
-        }
+        return world_.with([&](Held& held) {
+            if constexpr (std::is_void_v<std::invoke_result_t<Act, SimState&>>) {
+                act(held.state);
+                held.tell_watcher();
+            } else {
+                auto answer = act(held.state);
+                held.tell_watcher();
+                return answer;
+            }
+        });
     }
 
     // The calls between these make one change to the screen, which the watcher sees once,
@@ -173,12 +174,14 @@ public:
     void watch(std::function<void(const SimScreen&)> watcher);
 
 private:
-    // Tells the watcher the screen when it differs from the one the watcher saw last.
-    void tell_watcher();
+    struct Held {
+        SimState state;
+        int open_changes = 0;
+        std::function<void(const SimScreen&)> watcher;
+        SimScreen watched;  // what the watcher saw last
 
-    mutable std::mutex mutex_;
-    SimState state_;
-    int open_changes_ = 0;
-    std::function<void(const SimScreen&)> watcher_;
-    SimScreen watched_;  // what the watcher saw last
+        // Tells the watcher the screen when it differs from the one the watcher saw last.
+        void tell_watcher();
+    };
+    Guarded<Held> world_;
 };

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <mutex>
 
+#include "base/guarded.hpp"
 #include "platform/browser_process.hpp"
 #include "platform/win32/error_text.hpp"
 #include "platform/win32/handle.hpp"
@@ -124,18 +124,18 @@ public:
 private:
     // The app window appears a moment after the process starts; once found it is kept.
     HWND window() {
-        const std::lock_guard lock(mutex_);
-        if (window_ && IsWindow(window_)) return window_;
-        WindowSearch search{process_id_};
-        EnumWindows(&consider, reinterpret_cast<LPARAM>(&search));
-        window_ = search.found;
-        return window_;
+        return window_.with([&](HWND& found) {
+            if (found && IsWindow(found)) return found;
+            WindowSearch search{process_id_};
+            EnumWindows(&consider, reinterpret_cast<LPARAM>(&search));
+            found = search.found;
+            return found;
+        });
     }
 
     const OwnedHandle process_;
     const DWORD process_id_;
-    std::mutex mutex_;
-    HWND window_ = nullptr;
+    Guarded<HWND> window_;
 };
 }  // namespace
 
