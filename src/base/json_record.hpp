@@ -151,7 +151,7 @@ template <Record R> ReadStatus read_value(const Json& v, R& out) {
 // not yet brought into range.
 template <Record R> ReadResult<R> record_from_value(const Json& v) {
     R record{};
-    if (auto read = read_value(v, record); !read) return std::unexpected(std::move(read.error()));
+    TRY(read_value(v, record));
     return record;
 }
 

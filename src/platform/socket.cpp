@@ -346,22 +346,20 @@ std::expected<std::pair<Socket, Socket>, std::string> Socket::connected_pair() {
     // Winsock has no socket pairs: a connection to a listener of our own on loopback, taken
     // only when it is the one we made.
     constexpr milliseconds patience{5000};
-    auto listener = Socket::listen("127.0.0.1", 0);
-    if (!listener) return std::unexpected(listener.error());
-    auto writer = Socket::connect("127.0.0.1", listener->local_port(), patience);
-    if (!writer) return std::unexpected(writer.error());
+    Socket listener = TRY(Socket::listen("127.0.0.1", 0));
+    Socket writer = TRY(Socket::connect("127.0.0.1", listener.local_port(), patience));
     sockaddr_in mine{};
     int length = sizeof mine;
-    getsockname(native(writer->handle_), reinterpret_cast<sockaddr*>(&mine), &length);
+    getsockname(native(writer.handle_), reinterpret_cast<sockaddr*>(&mine), &length);
     const auto deadline = Clock::now() + patience;
     for (;;) {
-        auto reader = listener->accept(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+        auto reader = listener.accept(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
         if (!reader) return std::unexpected("no connection came to the loopback listener");
         sockaddr_in peer{};
         length = sizeof peer;
         getpeername(native(reader->handle_), reinterpret_cast<sockaddr*>(&peer), &length);
         if (peer.sin_port == mine.sin_port && peer.sin_addr.s_addr == mine.sin_addr.s_addr)
-            return std::pair{std::move(*reader), std::move(*writer)};
+            return std::pair{std::move(*reader), std::move(writer)};
     }
 #else
     int fds[2];

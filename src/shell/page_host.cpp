@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "base/try.hpp"
 #include "http/event_stream.hpp"
 #include "http/json_body.hpp"
 #include "http/url.hpp"
@@ -118,22 +119,18 @@ std::expected<std::unique_ptr<PageHost>, std::string> PageHost::start(std::strin
                                                                       PageHostHandlers handlers,
                                                                       Environment& environment, PageFiles files) {
     if (invoke_key.empty()) return std::unexpected(std::string("The page bridge has no invoke key."));
-    auto port = page_port(environment);
-    if (!port) return std::unexpected(port.error());
-    auto listener = Socket::listen(std::string(loopback), *port);
-    if (!listener) return std::unexpected(listener.error());
+    const uint16_t port = TRY(page_port(environment));
+    Socket listener = TRY(Socket::listen(std::string(loopback), port));
 
     std::unique_ptr<PageHost> host(
-        new PageHost(std::move(invoke_key), std::move(handlers), files, listener->local_port()));
+        new PageHost(std::move(invoke_key), std::move(handlers), files, listener.local_port()));
     RequestHandler handler = [h = host.get()](const Request& request, Exchange& exchange) {
         h->handle(request, exchange);
     };
-    auto server = TcpServer::start(
-        std::move(*listener),
+    host->server_ = TRY(TcpServer::start(
+        std::move(listener),
         [handler](Connection& connection) { return serve_http(connection, handler, HttpOptions{}); },
-        TcpServerOptions{.name = "page-host", .max_connections = max_connections});
-    if (!server) return std::unexpected(server.error());
-    host->server_ = std::move(*server);
+        TcpServerOptions{.name = "page-host", .max_connections = max_connections}));
     return host;
 }
 

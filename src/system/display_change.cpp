@@ -1,6 +1,7 @@
 #include "system/display_change.hpp"
 
 #include "base/concat.hpp"
+#include "base/try.hpp"
 #include "base/utf16.hpp"
 #include "system/current_setting.hpp"
 
@@ -32,9 +33,8 @@ DevMode changed_record(DevMode record, const Setting& setting) {
 std::expected<void, std::string> apply_display_setting(DisplayDevices& devices, std::string_view device,
                                                        const Setting& setting, uint32_t flags) {
     const std::u16string wide = to_wide_nul(device);
-    auto current = read_current_setting(devices, device);
-    if (!current) return std::unexpected(std::move(current.error()));
-    const DevMode record = changed_record(current->record, setting);
+    const auto current = TRY(read_current_setting(devices, device));
+    const DevMode record = changed_record(current.record, setting);
     if (const int32_t tested = devices.change(wide, record, cds_test); tested != disp_change::successful)
         return std::unexpected(display_change_message(tested));
     if (const int32_t changed = devices.change(wide, record, flags); changed != disp_change::successful)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/concat.hpp"
+#include "base/try.hpp"
 #include "settings/log.hpp"
 #include "system/current_setting.hpp"
 #include "system/display_change.hpp"
@@ -66,17 +67,12 @@ std::expected<DisplayTrial, std::string> display_try(const TrialMachine& machine
                                                      const Setting& setting) {
     write_log_line(concat("display try ", device, " ", debug_text(setting)));
     DisplayDevices& devices = *machine.devices;
-    if (const auto pending = pending_token(*slot)) {
-        auto undone = revert_pending_trial(devices, *slot, *pending);
-        if (!undone) return std::unexpected(std::move(undone.error()));
-    }
-    auto previous = read_current_setting(devices, device);
-    if (!previous) return std::unexpected(std::move(previous.error()));
-    if (auto applied = apply_display_setting(devices, device, setting, 0); !applied)
-        return std::unexpected(std::move(applied.error()));
+    if (const auto pending = pending_token(*slot)) TRY(revert_pending_trial(devices, *slot, *pending));
+    const auto previous = TRY(read_current_setting(devices, device));
+    TRY(apply_display_setting(devices, device, setting, 0));
 
     const uint64_t token = counter.with([](uint64_t& last) { return ++last; });
-    const DisplayTrial trial{device, previous->setting, setting, token, trial_seconds};
+    const DisplayTrial trial{device, previous.setting, setting, token, trial_seconds};
     slot->with([&](std::optional<DisplayTrial>& pending) { pending = trial; });
 
     auto timer = machine.start_timer(std::chrono::seconds(trial_seconds),
@@ -90,8 +86,7 @@ std::expected<DisplayTrial, std::string> display_try(const TrialMachine& machine
 std::expected<TrialOutcome, std::string> display_keep(DisplayDevices& devices, TrialSlot& slot, uint64_t token) {
     const auto trial = take_trial(slot, token);
     if (!trial) return std::unexpected("That change already timed out and was undone.");
-    if (auto kept = apply_display_setting(devices, trial->device, trial->applied, cds_update_registry); !kept)
-        return std::unexpected(std::move(kept.error()));
+    TRY(apply_display_setting(devices, trial->device, trial->applied, cds_update_registry));
     return TrialOutcome::kept;
 }
 
@@ -99,8 +94,7 @@ std::expected<TrialOutcome, std::string> revert_pending_trial(DisplayDevices& de
                                                               uint64_t token) {
     const auto trial = take_trial(slot, token);
     if (!trial) return TrialOutcome::timed_out;
-    if (auto back = apply_display_setting(devices, trial->device, trial->previous, 0); !back)
-        return std::unexpected(std::move(back.error()));
+    TRY(apply_display_setting(devices, trial->device, trial->previous, 0));
     return TrialOutcome::reverted;
 }
 

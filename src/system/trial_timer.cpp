@@ -1,5 +1,6 @@
 #include "system/trial_timer.hpp"
 
+#include "base/try.hpp"
 #include "platform/spawn_thread.hpp"
 
 TimerStart thread_timers(std::shared_ptr<Clock> clock) {
@@ -7,11 +8,11 @@ TimerStart thread_timers(std::shared_ptr<Clock> clock) {
                                       std::function<void()> expire) -> std::expected<void, std::string> {
         const Clock::TimePoint deadline = clock->now() + wait;
         // The timer waits and makes one display change: the platform's usual stack is plenty.
-        auto started = spawn_thread("", helper_thread_stack, [clock, deadline, expire = std::move(expire)] {
+        // Dropping the thread lets it run on by itself.
+        TRY(spawn_thread("", helper_thread_stack, [clock, deadline, expire = std::move(expire)] {
             clock->sleep_until(deadline);
             expire();
-        });
-        if (!started) return std::unexpected(std::move(started.error()));
-        return {};  // dropping the thread lets it run on by itself
+        }));
+        return {};
     };
 }

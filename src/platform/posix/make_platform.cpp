@@ -1,3 +1,4 @@
+#include "base/try.hpp"
 #include "platform/platform.hpp"
 #include "platform/posix/clock.hpp"
 #include "platform/posix/environment.hpp"
@@ -21,9 +22,9 @@ namespace {
 // them; a fault in their members stops the start all the same, as every other fault of the
 // file does.
 std::expected<SimMachine, std::string> read_whole_world(const nlohmann::json& world) {
-    if (auto registry = read_registry_world(world); !registry) return std::unexpected(registry.error());
-    if (auto desktop = read_desktop_world(world, {}); !desktop) return std::unexpected(desktop.error());
-    if (auto ending = read_elevated_world(world); !ending) return std::unexpected(ending.error());
+    TRY(read_registry_world(world));
+    TRY(read_desktop_world(world, {}));
+    TRY(read_elevated_world(world));
     return read_world_file(world);
 }
 }  // namespace
@@ -32,14 +33,9 @@ std::expected<Platform, std::string> make_platform() {
     auto environment = std::make_shared<PosixEnvironment>();
     auto files = std::make_shared<PosixFiles>();
 
-    const auto file = sim_world_file();
-    if (!file) return std::unexpected(file.error());
+    const auto file = TRY(sim_world_file());
     SimMachine machine = plausible_desktop();
-    if (*file) {
-        auto read = read_sim_world(**file, read_whole_world);
-        if (!read) return std::unexpected(read.error());
-        machine = std::move(*read);
-    }
+    if (file) machine = TRY(read_sim_world(*file, read_whole_world));
     auto world = std::make_shared<SimWorld>(std::move(machine));
     if (const auto path = environment->env("BRIVEL_SIM_SCREEN"))
         world->watch([screen = ScreenFile(files, *path)](const SimScreen& now) { screen.write(now); });

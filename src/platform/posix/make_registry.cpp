@@ -1,3 +1,4 @@
+#include "base/try.hpp"
 #include "platform/posix/environment.hpp"
 #include "platform/posix/files.hpp"
 #include "platform/posix/sim_world_file.hpp"
@@ -8,9 +9,8 @@
 
 namespace {
 std::expected<std::shared_ptr<SimRegistry>, std::string> world_registry() {
-    const auto file = sim_world_file();
-    if (!file) return std::unexpected(file.error());
-    if (*file) return read_sim_world(**file, read_registry_world);
+    const auto file = TRY(sim_world_file());
+    if (file) return read_sim_world(*file, read_registry_world);
     auto plausible = std::make_shared<SimRegistry>();
     add_plausible_launcher_keys(*plausible);
     return plausible;
@@ -20,11 +20,10 @@ std::expected<std::shared_ptr<SimRegistry>, std::string> world_registry() {
 // Linux has no registry: the program reads and writes the simulated one of the world it runs
 // on, which BRIVEL_SIM_REGISTRY names a file to show from outside.
 std::expected<std::shared_ptr<Registry>, std::string> make_registry() {
-    auto registry = world_registry();
-    if (!registry) return std::unexpected(registry.error());
+    auto registry = TRY(world_registry());
     if (const auto path = PosixEnvironment().env("BRIVEL_SIM_REGISTRY"))
-        (*registry)->watch([files = std::make_shared<PosixFiles>(), path = *path](const SimRegistry::Tree& tree) {
+        registry->watch([files = std::make_shared<PosixFiles>(), path = *path](const SimRegistry::Tree& tree) {
             replace_whole_file(*files, path, registry_world_text(tree));
         });
-    return std::shared_ptr<Registry>(std::move(*registry));
+    return std::shared_ptr<Registry>(std::move(registry));
 }

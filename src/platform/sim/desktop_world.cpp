@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/try.hpp"
 #include "base/utf16.hpp"
 #include "platform/sim/world_reader.hpp"
 
@@ -135,9 +136,7 @@ std::expected<LiveDesktopState, std::string> read_desktop_world(const json& worl
 }
 
 std::expected<void, std::string> apply_desktop_input(std::string_view line, LiveDesktopState& desktop) {
-    const auto input = parse_json_object(line, "a line");
-    if (!input) return std::unexpected(input.error());
-    const json& in = *input;
+    const json in = TRY(parse_json_object(line, "a line"));
     WorldReader r;
     r.object(in, "the line",
              {"program", "programEnded", "window", "windowClosed", "foreground", "keysDown", "keysUp", "rawInput"});

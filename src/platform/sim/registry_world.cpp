@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "base/try.hpp"
 #include "base/utf16.hpp"
 
 namespace {
@@ -52,15 +53,13 @@ std::expected<std::vector<uint8_t>, std::string> natural_data(uint32_t type, con
     switch (type) {
     case registry_type::dword:
     case registry_type::dword_big_endian: {
-        auto number = whole_number(value, std::numeric_limits<uint32_t>::max());
-        if (!number) return Fault(number.error());
-        append_number(data, *number, 4, type == registry_type::dword_big_endian);
+        const uint64_t number = TRY(whole_number(value, std::numeric_limits<uint32_t>::max()));
+        append_number(data, number, 4, type == registry_type::dword_big_endian);
         return data;
     }
     case registry_type::qword: {
-        auto number = whole_number(value, std::numeric_limits<uint64_t>::max());
-        if (!number) return Fault(number.error());
-        append_number(data, *number, 8, false);
+        const uint64_t number = TRY(whole_number(value, std::numeric_limits<uint64_t>::max()));
+        append_number(data, number, 8, false);
         return data;
     }
     case registry_type::sz:
@@ -89,22 +88,17 @@ std::expected<void, std::string> add_entry(SimRegistry& registry, const json& en
     for (const auto& [key, member] : entry.items())
         if (std::ranges::find(known, key) == known.end()) return Fault("has no member \"" + key + "\"");
 
-    auto root_name = text_member(entry, "root");
-    if (!root_name) return Fault(root_name.error());
-    if (*root_name != "HKLM" && *root_name != "HKCU") return Fault("\"root\" needs \"HKLM\" or \"HKCU\"");
-    auto key = text_member(entry, "key");
-    if (!key) return Fault(key.error());
-    auto name = text_member(entry, "name");
-    if (!name) return Fault(name.error());
-    auto type_name = text_member(entry, "type");
-    if (!type_name) return Fault(type_name.error());
-    const auto type = std::ranges::find(type_names, *type_name, &TypeName::name);
-    if (type == type_names.end()) return Fault("\"type\" names no registry type: \"" + *type_name + "\"");
+    const std::string root_name = TRY(text_member(entry, "root"));
+    if (root_name != "HKLM" && root_name != "HKCU") return Fault("\"root\" needs \"HKLM\" or \"HKCU\"");
+    const std::string key = TRY(text_member(entry, "key"));
+    const std::string name = TRY(text_member(entry, "name"));
+    const std::string type_name = TRY(text_member(entry, "type"));
+    const auto type = std::ranges::find(type_names, type_name, &TypeName::name);
+    if (type == type_names.end()) return Fault("\"type\" names no registry type: \"" + type_name + "\"");
 
     const bool has_value = entry.contains("value"), has_bytes = entry.contains("bytes");
     if (has_value == has_bytes) return Fault("needs either \"value\" or \"bytes\"");
-    auto data = has_value ? natural_data(type->type, entry["value"]) : raw_data(entry["bytes"]);
-    if (!data) return Fault(data.error());
+    std::vector<uint8_t> data = TRY(has_value ? natural_data(type->type, entry["value"]) : raw_data(entry["bytes"]));
 
     std::optional<RegistryView> view;
     if (entry.contains("view")) {
@@ -113,8 +107,8 @@ std::expected<void, std::string> add_entry(SimRegistry& registry, const json& en
         view = *view_name == "32" ? RegistryView::bits32 : RegistryView::bits64;
     }
 
-    registry.set_value(*root_name == "HKLM" ? RegistryRoot::local_machine : RegistryRoot::current_user, *key, *name,
-                       RegistryValue{type->type, std::move(*data)}, view);
+    registry.set_value(root_name == "HKLM" ? RegistryRoot::local_machine : RegistryRoot::current_user, key, name,
+                       RegistryValue{type->type, std::move(data)}, view);
     return {};
 }
 
