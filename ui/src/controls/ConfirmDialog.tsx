@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react';
+import { DialogFooter } from './DialogFooter';
 import { Modal } from './Modal';
 
 export interface ConfirmDialogProps {
@@ -16,20 +17,17 @@ export function ConfirmDialog({ title, body, confirmLabel, danger = false, onCon
       title={title}
       onClose={onClose}
       footer={
-        <>
-          <button type="button" className="btn ghost" onClick={onClose}>Cancel</button>
-          <button
-            type="button"
-            className={danger ? 'btn danger' : 'btn primary'}
-            onClick={() => {
-              // The dialog goes first, so that whatever the action shows is not hidden behind it.
-              onClose();
-              onConfirm();
-            }}
-          >
-            {confirmLabel}
-          </button>
-        </>
+        <DialogFooter
+          onCancel={onClose}
+          danger={danger}
+          onConfirm={() => {
+            // The dialog goes first, so that whatever the action shows is not hidden behind it.
+            onClose();
+            onConfirm();
+          }}
+        >
+          {confirmLabel}
+        </DialogFooter>
       }
     >
       <div className="muted">{body}</div>

@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 import { copyText } from '../controls/copyText';
+import { DialogFooter } from '../controls/DialogFooter';
 import { Icon } from '../controls/icons';
 import { Modal } from '../controls/Modal';
 import { useToast } from '../frame/AppState';
@@ -44,13 +45,10 @@ export function ShareLookDialog({ name, look, onClose }: ShareLookDialogProps) {
       sub="Friends paste this code into Brivel Hueloft to get exactly the same colors."
       onClose={onClose}
       footer={
-        <>
-          <button type="button" className="btn ghost" onClick={onClose}>Close</button>
-          <button type="button" className="btn primary" onClick={() => void copy()}>
-            <Icon name="share-2" />
-            Copy code
-          </button>
-        </>
+        <DialogFooter cancelLabel="Close" onCancel={onClose} onConfirm={() => void copy()}>
+          <Icon name="share-2" />
+          Copy code
+        </DialogFooter>
       }
     >
       <div className="col">

@@ -1,4 +1,5 @@
 import { useState } from 'react';
+import { DialogFooter } from '../../controls/DialogFooter';
 import { Modal } from '../../controls/Modal';
 import { BOOST_SETUP_NAME_MAX } from '../../data/boostChoices';
 
@@ -16,20 +17,16 @@ export function RenameSetupDialog({ name, onSave, onClose }: RenameSetupDialogPr
       title="Rename setup"
       onClose={onClose}
       footer={
-        <>
-          <button type="button" className="btn ghost" onClick={onClose}>Cancel</button>
-          <button
-            type="button"
-            className="btn primary"
-            disabled={text.trim() === ''}
-            onClick={() => {
-              onSave(text);
-              onClose();
-            }}
-          >
-            Save
-          </button>
-        </>
+        <DialogFooter
+          onCancel={onClose}
+          disabled={text.trim() === ''}
+          onConfirm={() => {
+            onSave(text);
+            onClose();
+          }}
+        >
+          Save
+        </DialogFooter>
       }
     >
       <input

@@ -1,4 +1,5 @@
 import { useState } from 'react';
+import { DialogFooter } from '../../controls/DialogFooter';
 import { Modal } from '../../controls/Modal';
 import { useSettings, useToast } from '../../frame/AppState';
 import { errorText } from '../../lib/errors';
@@ -38,12 +39,9 @@ export function SaveLookDialog({ look, onClose }: SaveLookDialogProps) {
       sub="It shows up under Your looks and in the Library."
       onClose={onClose}
       footer={
-        <>
-          <button type="button" className="btn ghost" onClick={onClose}>Cancel</button>
-          <button type="button" className="btn primary" disabled={trimmed === ''} onClick={() => void save()}>
-            {exists ? 'Replace' : 'Save'}
-          </button>
-        </>
+        <DialogFooter onCancel={onClose} disabled={trimmed === ''} onConfirm={() => void save()}>
+          {exists ? 'Replace' : 'Save'}
+        </DialogFooter>
       }
     >
       <input

@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useState } from 'react';
+import { DialogFooter } from '../../controls/DialogFooter';
 import { Icon } from '../../controls/icons';
 import { Modal } from '../../controls/Modal';
 import { KNOWN_GAMES } from '../../data/sceneLooks';
@@ -66,17 +67,9 @@ export function AddGameDialog({ onClose }: { onClose: () => void }) {
       sub="Open the game first, then pick it here. Its look switches on whenever it's in front."
       onClose={onClose}
       footer={
-        <>
-          <button type="button" className="btn ghost" onClick={onClose}>Cancel</button>
-          <button
-            type="button"
-            className="btn primary"
-            disabled={exeText.trim() === '' || present}
-            onClick={() => void add()}
-          >
-            Add and tune
-          </button>
-        </>
+        <DialogFooter onCancel={onClose} disabled={exeText.trim() === '' || present} onConfirm={() => void add()}>
+          Add and tune
+        </DialogFooter>
       }
     >
       <div className="add-game">

@@ -3,6 +3,7 @@ import { describe, expect, test, vi } from 'vitest';
 import { BigFader } from '../../../src/controls/BigFader';
 import { ConfirmDialog } from '../../../src/controls/ConfirmDialog';
 import { copyText } from '../../../src/controls/copyText';
+import { DialogFooter } from '../../../src/controls/DialogFooter';
 import { Fader } from '../../../src/controls/Fader';
 import { FlatButton } from '../../../src/controls/FlatButton';
 import { Modal } from '../../../src/controls/Modal';
@@ -96,6 +97,25 @@ test('ConfirmDialog closes before its action runs', () => {
   fireEvent.click(confirm);
   fireEvent.click(screen.getByText('Cancel'));
   expect(order).toEqual(['close', 'confirm', 'close']);
+});
+
+test('DialogFooter: the ghost button leaves; a disabled main button ignores presses', () => {
+  const onCancel = vi.fn();
+  const onConfirm = vi.fn();
+  const { rerender } = render(
+    <DialogFooter cancelLabel="Close" onCancel={onCancel} onConfirm={onConfirm} disabled>Save</DialogFooter>,
+  );
+  const main = screen.getByRole('button', { name: 'Save' }) as HTMLButtonElement;
+  expect(main.className).toBe('btn primary');
+  fireEvent.click(main);
+  expect(onConfirm).not.toHaveBeenCalled();
+  fireEvent.click(screen.getByRole('button', { name: 'Close' }));
+  expect(onCancel).toHaveBeenCalledTimes(1);
+
+  rerender(<DialogFooter onCancel={onCancel} onConfirm={onConfirm}>Save</DialogFooter>);
+  fireEvent.click(main);
+  expect(onConfirm).toHaveBeenCalledTimes(1);
+  expect(screen.getByRole('button', { name: 'Cancel' }).className).toBe('btn ghost');
 });
 
 describe('Fader', () => {
