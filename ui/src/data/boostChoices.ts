@@ -32,8 +32,6 @@ export const PREVIEW_SCENES = [
   { v: 'city', label: 'City' },
 ] as const;
 
-export type PreviewScene = (typeof PREVIEW_SCENES)[number]['v'];
-
 /** The two ways a key can work: a press switches, or it lasts while held. */
 export const KEY_MODES = [
   { v: true, label: 'Toggle' },
