@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { Icon } from '../controls/icons';
+import { PasteField } from '../controls/PasteField';
 import { errorText } from '../lib/errors';
 import { completeLook } from '../lib/look';
 import { invokeCommand } from '../shell/bridge';
@@ -31,23 +31,16 @@ export function LookCodeImport({ onLook }: LookCodeImportProps) {
 
   return (
     <div className="code-import">
-      <div className="row">
-        <input
-          className="input mono grow"
-          aria-label="Look code"
-          placeholder="BRIVEL-LOOK-…"
-          spellCheck={false}
-          value={code}
-          onChange={(e) => setCode(e.currentTarget.value)}
-          onKeyDown={(e) => {
-            if (e.key === 'Enter') void read();
-          }}
-        />
-        <button type="button" className="btn" disabled={code.trim() === ''} onClick={() => void read()}>
-          <Icon name="clipboard-paste" />
-          Import
-        </button>
-      </div>
+      <PasteField
+        label="Look code"
+        placeholder="BRIVEL-LOOK-…"
+        value={code}
+        onChange={setCode}
+        icon="clipboard-paste"
+        action="Import"
+        onUse={() => void read()}
+        onEnter={() => void read()}
+      />
       {error !== null && <div className="tiny code-error">{error}</div>}
     </div>
   );

@@ -1,6 +1,6 @@
 import { useState } from 'react';
-import { copyText } from '../../controls/copyText';
-import { Icon } from '../../controls/icons';
+import { CopyField } from '../../controls/CopyField';
+import { PasteField } from '../../controls/PasteField';
 import { useToast } from '../../frame/AppState';
 import { decodeCrosshairCode, encodeCrosshairCode } from '../../lib/crosshairCode';
 import type { Crosshair } from '../../types/config';
@@ -33,36 +33,18 @@ export function CrosshairShare({ c, onImport }: CrosshairShareProps) {
       <div className="panel-head">
         <h3>Share</h3>
       </div>
-      <div className="row">
-        <input
-          className="input mono grow"
-          aria-label="Crosshair code"
-          readOnly
-          value={code}
-          onFocus={(e) => e.currentTarget.select()}
-        />
-        <button
-          type="button"
-          className="btn sm"
-          onClick={() => void copyText(code).then((ok) => ok && toast('good', 'Code copied.'))}
-        >
-          <Icon name="copy" />
-          Copy
-        </button>
-      </div>
-      <div className="row xh-paste">
-        <input
-          className="input mono grow"
-          aria-label="Paste a crosshair code"
+      <div className="xh-share">
+        <CopyField label="Crosshair code" value={code} onCopied={() => toast('good', 'Code copied.')} />
+        <PasteField
+          label="Paste a crosshair code"
           placeholder="Paste a BRIVEL-AIM- code"
-          spellCheck={false}
           value={text}
-          onChange={(e) => setText(e.currentTarget.value)}
+          onChange={setText}
+          icon="download"
+          action="Use"
+          onUse={use}
+          small
         />
-        <button type="button" className="btn sm" disabled={text.trim() === ''} onClick={use}>
-          <Icon name="download" />
-          Use
-        </button>
       </div>
     </div>
   );

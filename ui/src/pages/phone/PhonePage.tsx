@@ -1,6 +1,6 @@
 import './PhonePage.css';
 import { useEffect, useState } from 'react';
-import { copyText } from '../../controls/copyText';
+import { CopyField } from '../../controls/CopyField';
 import { Icon } from '../../controls/icons';
 import { PageHeader } from '../../controls/PageHeader';
 import { Toggle } from '../../controls/Toggle';
@@ -57,23 +57,7 @@ export function PhonePage() {
               <div className="col phone-link">
                 <h3>Scan with your phone camera</h3>
                 <div className="small faint">Or type this into your phone's browser:</div>
-                <div className="row">
-                  <input
-                    className="input mono grow"
-                    aria-label="Phone link"
-                    readOnly
-                    value={url}
-                    onFocus={(e) => e.currentTarget.select()}
-                  />
-                  <button
-                    type="button"
-                    className="btn sm"
-                    onClick={() => void copyText(url).then((ok) => ok && toast('good', 'Link copied.'))}
-                  >
-                    <Icon name="copy" />
-                    Copy
-                  </button>
-                </div>
+                <CopyField label="Phone link" value={url} onCopied={() => toast('good', 'Link copied.')} />
                 <div className="tiny faint">
                   The link has a secret part. Anyone with it on your Wi-Fi can change your colors, so don't share it. Turning Phone off and on makes a new one.
                 </div>
