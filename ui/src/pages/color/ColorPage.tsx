@@ -1,4 +1,4 @@
-import { useRef, useState } from 'react';
+import { useState } from 'react';
 import { BigFader } from '../../controls/BigFader';
 import { Fader } from '../../controls/Fader';
 import { Icon } from '../../controls/icons';
@@ -10,6 +10,7 @@ import {
 } from '../../data/colorSliders';
 import { LOOK_DEFAULTS } from '../../data/lookDefaults';
 import { useSettings, useToast } from '../../frame/AppState';
+import { useWorkingCopy } from '../../frame/useWorkingCopy';
 import { errorText } from '../../lib/errors';
 import { normalizeLook } from '../../lib/look';
 import { ShareLookDialog } from '../../looks/ShareLookDialog';
@@ -36,21 +37,15 @@ export function ColorPage() {
 
   // The working look follows the stored look only when what is edited, or the stored
   // look's content, changes: an answer with the same look does not reset a drag.
-  const syncKey = `${target.kind}\n${game?.exe ?? ''}\n${JSON.stringify(stored)}`;
-  const [working, setWorking] = useState(stored);
-  const [syncedTo, setSyncedTo] = useState(syncKey);
-  const workingNow = useRef(working);
-  if (syncedTo !== syncKey) {
-    setSyncedTo(syncKey);
-    setWorking(stored);
-    workingNow.current = stored;
-  }
+  const { working, set: setWorking, now: workingNow } = useWorkingCopy(
+    stored,
+    `${target.kind}\n${game?.exe ?? ''}\n${JSON.stringify(stored)}`,
+  );
 
   const [sharing, setSharing] = useState(false);
 
   const editLook = (look: Look) => {
     preview(look);
-    workingNow.current = look;
     setWorking(look);
   };
 
@@ -72,8 +67,8 @@ export function ColorPage() {
     void commitLook(n);
   };
 
-  const change = (key: LookField, v: number) => editLook({ ...workingNow.current, [key]: v });
-  const commit = (key: LookField, v: number) => void commitLook({ ...workingNow.current, [key]: v });
+  const change = (key: LookField, v: number) => editLook({ ...workingNow(), [key]: v });
+  const commit = (key: LookField, v: number) => void commitLook({ ...workingNow(), [key]: v });
 
   const fader = (s: TuneSlider) => (
     <Fader
@@ -156,7 +151,7 @@ export function ColorPage() {
               <Toggle
                 on={vibrance !== null}
                 title={vibrance === null ? 'Use vibrance' : "Leave the driver's vibrance alone"}
-                onChange={(on) => applyLook({ ...workingNow.current, vibrance: on ? 50 : null })}
+                onChange={(on) => applyLook({ ...workingNow(), vibrance: on ? 50 : null })}
               />
             </div>
           </div>
