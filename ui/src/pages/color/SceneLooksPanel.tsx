@@ -1,13 +1,12 @@
 import { memo, useCallback, useLayoutEffect, useMemo, useRef, useState } from 'react';
-import { ConfirmDialog } from '../../controls/ConfirmDialog';
 import { FlatButton } from '../../controls/FlatButton';
 import { useSettings } from '../../frame/AppState';
 import { KNOWN_GAMES, SCENE_LOOKS } from '../../data/sceneLooks';
 import { completeLook, looksEqual } from '../../lib/look';
+import { DeleteSavedLookDialog } from '../../looks/DeleteSavedLookDialog';
 import { lookChipColors } from '../../lib/lookChips';
 import type { SceneName } from '../../scenes/painters';
 import { SceneThumbnail } from '../../scenes/SceneThumbnail';
-import { invokeCommand } from '../../shell/bridge';
 import type { Look } from '../../types/config';
 import { SaveLookDialog } from './SaveLookDialog';
 
@@ -49,7 +48,7 @@ const LookThumb = memo(function LookThumb({ entry, on, onApply }: {
 
 /** The ready-made looks and the user's own, with saving and deleting. */
 export function SceneLooksPanel({ working, startGroup, onApply }: SceneLooksPanelProps) {
-  const { config, setConfig } = useSettings();
+  const { config } = useSettings();
   const [group, setGroup] = useState(startGroup);
   const [saving, setSaving] = useState(false);
   const [pendingDelete, setPendingDelete] = useState<string | null>(null);
@@ -66,11 +65,6 @@ export function SceneLooksPanel({ working, startGroup, onApply }: SceneLooksPane
     latestApply.current = onApply;
   });
   const apply = useCallback((look: Look) => latestApply.current(look), []);
-
-  const remove = (name: string) => {
-    // A refusal changes nothing, so there is nothing to show.
-    invokeCommand('saved_remove', { name }).then(setConfig, () => {});
-  };
 
   return (
     <div className="panel">
@@ -102,12 +96,9 @@ export function SceneLooksPanel({ working, startGroup, onApply }: SceneLooksPane
       )}
       {saving && <SaveLookDialog look={working} onClose={() => setSaving(false)} />}
       {pendingDelete !== null && (
-        <ConfirmDialog
-          title={`Delete \u201c${pendingDelete}\u201d?`}
+        <DeleteSavedLookDialog
+          name={pendingDelete}
           body="The look is removed from Your looks. Game looks that use the same settings keep them."
-          confirmLabel="Delete"
-          danger
-          onConfirm={() => remove(pendingDelete)}
           onClose={() => setPendingDelete(null)}
         />
       )}

@@ -1,6 +1,5 @@
 import './LibraryPage.css';
 import { useState } from 'react';
-import { ConfirmDialog } from '../../controls/ConfirmDialog';
 import { Icon } from '../../controls/icons';
 import { Modal } from '../../controls/Modal';
 import { PageHeader } from '../../controls/PageHeader';
@@ -9,6 +8,7 @@ import { KNOWN_GAMES } from '../../data/sceneLooks';
 import { useNavigation, useSettings, useToast } from '../../frame/AppState';
 import { errorText } from '../../lib/errors';
 import { looksEqual, normalizeLook } from '../../lib/look';
+import { DeleteSavedLookDialog } from '../../looks/DeleteSavedLookDialog';
 import { LibraryCard } from '../../looks/LibraryCard';
 import { LookCodeImport } from '../../looks/LookCodeImport';
 import { ShareLookDialog } from '../../looks/ShareLookDialog';
@@ -61,10 +61,6 @@ export function LibraryPage() {
       setImporting(false);
       setTab('yours');
     }, () => {});
-  };
-
-  const remove = (name: string) => {
-    invokeCommand('saved_remove', { name }).then(setConfig, () => {});
   };
 
   return (
@@ -150,14 +146,7 @@ export function LibraryPage() {
         </Modal>
       )}
       {pendingDelete !== null && (
-        <ConfirmDialog
-          title={`Delete \u201c${pendingDelete}\u201d?`}
-          body="It's removed from Your looks."
-          confirmLabel="Delete"
-          danger
-          onConfirm={() => remove(pendingDelete)}
-          onClose={() => setPendingDelete(null)}
-        />
+        <DeleteSavedLookDialog name={pendingDelete} body="It's removed from Your looks." onClose={() => setPendingDelete(null)} />
       )}
     </>
   );
