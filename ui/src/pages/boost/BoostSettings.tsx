@@ -4,7 +4,7 @@ import { KeyCapture } from '../../controls/KeyCapture';
 import { Segmented } from '../../controls/Segmented';
 import { SettingRow } from '../../controls/SettingRow';
 import { Toggle } from '../../controls/Toggle';
-import { BOOST_METHODS, KEY_MODES, MAX_BOOST_SETUPS } from '../../data/boostChoices';
+import { BOOST_METHODS, MAX_BOOST_SETUPS } from '../../data/boostChoices';
 import { DARK_TINTS } from '../../data/darkTints';
 import { useLive, useSettings, useToast } from '../../frame/AppState';
 import { errorText } from '../../lib/errors';
@@ -15,6 +15,7 @@ import {
   currentSetup, gammaInUse, shownSetups, storedMethod, whitePointPercent, withCurrent, withNewSetup,
 } from './boostRules';
 import { KeyLight } from './KeyLight';
+import { KeyRow } from './KeyRow';
 
 const TINT_OPTIONS = DARK_TINTS.map((t) => ({
   v: t.id,
@@ -101,12 +102,13 @@ export function BoostSettings({
       <SettingRow title="Keep my colors" desc="Your saturation and look stay on top of the boost.">
         <Toggle on={look.keepColors} title="Keep my colors" onChange={(keepColors) => editSetupLook({ keepColors })} />
       </SettingRow>
-      <SettingRow title="Key" desc={boost.toggle ? 'Press once for on, again for off' : 'On only while you hold the key'} stack>
-        <div className="row">
-          <Segmented value={boost.toggle} options={KEY_MODES} onChange={(toggle) => saveBoost({ ...boost, toggle })} />
-          <KeyCapture value={boost.key} onChange={(code) => saveBoost({ ...boost, key: code })} />
-        </div>
-      </SettingRow>
+      <KeyRow
+        toggle={boost.toggle}
+        keyCode={boost.key}
+        toggleDesc="Press once for on, again for off"
+        holdDesc="On only while you hold the key"
+        onChange={(change) => saveBoost({ ...boost, ...change })}
+      />
       {boost.enabled && (
         <KeyLight
           on={keySeen}

@@ -2,17 +2,15 @@ import { useState } from 'react';
 import { ConfirmDialog } from '../../controls/ConfirmDialog';
 import { Fader } from '../../controls/Fader';
 import { Icon } from '../../controls/icons';
-import { KeyCapture } from '../../controls/KeyCapture';
-import { Segmented } from '../../controls/Segmented';
 import { SettingRow } from '../../controls/SettingRow';
 import { Toggle } from '../../controls/Toggle';
-import { KEY_MODES } from '../../data/boostChoices';
 import { useLive, useSettings } from '../../frame/AppState';
 import { keyName } from '../../lib/keys';
 import { invokeCommand } from '../../shell/bridge';
 import type { Config, Zoom } from '../../types/config';
 import { zoomFactor, zoomStatus } from './boostRules';
 import { KeyLight } from './KeyLight';
+import { KeyRow } from './KeyRow';
 import { useStoredCopy } from '../../frame/useStoredCopy';
 
 /** The zoom's settings: its key, its level and a light for the key. */
@@ -56,12 +54,13 @@ export function ZoomPanel({ keySeen }: { keySeen: boolean }) {
           onCommit={(level) => change({ level })}
         />
       </div>
-      <SettingRow title="Key" desc={working.toggle ? 'Press once to zoom, again to go back' : 'Zoomed only while you hold the key'} stack>
-        <div className="row">
-          <Segmented value={working.toggle} options={KEY_MODES} onChange={(toggle) => change({ toggle })} />
-          <KeyCapture value={working.key} onChange={(code) => change({ key: code })} />
-        </div>
-      </SettingRow>
+      <KeyRow
+        toggle={working.toggle}
+        keyCode={working.key}
+        toggleDesc="Press once to zoom, again to go back"
+        holdDesc="Zoomed only while you hold the key"
+        onChange={change}
+      />
       {working.enabled && (
         <KeyLight on={keySeen} text={keySeen ? `${key} is down. Brivel sees it.` : `Press ${key} to test.`} />
       )}
