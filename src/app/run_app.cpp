@@ -76,9 +76,9 @@ void run_app() {
         end_process(0);
     }
 
-    auto platform = make_platform();
+    auto platform = make_platform(environment);
     if (!platform) fail_start(platform.error());
-    auto system = make_system_platform();
+    auto system = make_system_platform(environment);
     if (!system) fail_start(system.error());
     install_log(platform->files, platform->environment, platform->clock);
     const auto data_folder = app_data_dir(*platform->environment);

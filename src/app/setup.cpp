@@ -101,7 +101,8 @@ std::expected<void, std::string> setup_app(AppShell& app, const Platform& platfo
     Config config = settings_file ? settings_file->load_config() : default_config();
 
     // Braces, not make_shared: the locks inside cannot move, so they are made in place.
-    std::shared_ptr<CoreShared> shared(new CoreShared{normalize_exe_name(own_exe_name()), std::move(settings_file), sink,
+    std::shared_ptr<CoreShared> shared(new CoreShared{normalize_exe_name(own_exe_name(*platform.environment)),
+                                                      std::move(settings_file), sink,
                                                       Guarded(SettingsRecord{std::move(config)}), Guarded(LiveState{})});
     // No page listens yet: the front end reads the state when it loads.
     (void)apply_effective_look(*shared);

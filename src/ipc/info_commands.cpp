@@ -63,7 +63,7 @@ Answer app_info(AppShell& app) {
     info["version"] = app.version();
     // A machine that names neither APPDATA nor a temporary folder has no data folder.
     info["dataDir"] = app_data_dir(*environment).value_or("");
-    info["ownExe"] = own_exe_name();
+    info["ownExe"] = own_exe_name(*environment);
     return info;
 }
 

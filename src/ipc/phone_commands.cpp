@@ -14,9 +14,9 @@ Answer phone_start(AppShell& app, Core& core) {
     // Read through a const view: passing the probe on copies it, leaving the registered parts whole.
     const SystemPlatform& parts = *system;
     const auto probe = TRY(parts.address_probe);
-    const auto random = make_random_source();
-    return write_phone_status(core.phone_server.with(
-        [&](PhoneSlot& slot) { return start_phone_server(slot, make_phone_router(app), *probe, *random); }));
+    return write_phone_status(core.phone_server.with([&](PhoneSlot& slot) {
+        return start_phone_server(slot, make_phone_router(app), *probe, *parts.random_source);
+    }));
 }
 
 Answer phone_stop(AppShell&, Core& core) {

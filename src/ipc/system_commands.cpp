@@ -1,6 +1,7 @@
 #include "ipc/system_commands.hpp"
 
 #include "base/try.hpp"
+#include "platform/environment.hpp"
 #include "platform/process_list.hpp"
 #include "platform/top_level_windows.hpp"
 #include "programs/own_exe_name.hpp"
@@ -16,9 +17,10 @@ Answer answer_of(std::expected<bool, std::string> result) { return TRY(std::move
 Answer running_apps_answer(AppShell& app) {
     const auto windows = TRY(app.state().require<TopLevelWindows>("windows", "running_apps"));
     const auto processes = TRY(app.state().require<ProcessList>("processes", "running_apps"));
+    const auto environment = TRY(app.state().require<Environment>("environment", "running_apps"));
     // Worked out afresh on every call.
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const RunningApp& entry : running_apps(*windows, *processes, own_exe_name(), *app.own_processes()))
+    for (const RunningApp& entry : running_apps(*windows, *processes, own_exe_name(*environment), *app.own_processes()))
         list.push_back({{"exe", entry.exe}, {"title", entry.title}});
     return list;
 }
@@ -26,7 +28,7 @@ Answer running_apps_answer(AppShell& app) {
 Answer autostart_get(SystemPlatform& system) { return read_autostart_value(*system.registry); }
 
 Answer autostart_set(SystemPlatform& system, bool on) {
-    return answer_of(set_autostart(*system.registry, *system.registry_writer, on));
+    return answer_of(set_autostart(*system.registry, *system.registry_writer, *system.environment, on));
 }
 
 Answer gamma_range_unlock_answer(SystemPlatform& system) {

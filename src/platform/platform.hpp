@@ -31,6 +31,7 @@ struct Platform {
     std::shared_ptr<DisplayConfig> display_config;
 };
 
-// Every part filled in that the machine has. Only the simulated machine can fail: a world
-// file that cannot be read, with the sentence that says why.
-std::expected<Platform, std::string> make_platform();
+// Every part filled in that the machine has, over the process's `environment`. Only the
+// simulated machine can fail: a world file that cannot be read, with the sentence that says
+// why.
+std::expected<Platform, std::string> make_platform(std::shared_ptr<Environment> environment);

@@ -1,5 +1,5 @@
-// The running process's own environment, for code that reads it without the Platform
-// bundle that start-up holds.
+// The running process's own environment, made once where the program is composed and
+// handed to every part that reads it.
 #pragma once
 #include <memory>
 

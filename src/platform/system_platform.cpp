@@ -9,7 +9,7 @@ std::expected<std::shared_ptr<WindowsDisk>, std::string> shared_windows_disk() {
 }
 }  // namespace
 
-std::expected<SystemPlatform, std::string> make_system_platform() {
+std::expected<SystemPlatform, std::string> make_system_platform(std::shared_ptr<Environment> environment) {
     const auto registry = TRY(make_registry());
     return SystemPlatform{
         .registry = registry,
@@ -17,5 +17,7 @@ std::expected<SystemPlatform, std::string> make_system_platform() {
         .elevated_runner = make_elevated_runner(registry),
         .windows_disk = shared_windows_disk(),
         .address_probe = make_address_probe(),
+        .environment = std::move(environment),
+        .random_source = make_random_source(),
     };
 }

@@ -1,7 +1,8 @@
 // The machine as the system services' commands see it: the registry (read and written), the
-// elevated runner, the disk with Windows paths and the probe of the local address.
+// elevated runner, the disk with Windows paths, the probe of the local address, the process's
+// environment (which knows the program's own exe) and the random source for secrets.
 //
-// make_system_platform() is called once, where the program is composed; tests hand in a
+// make_system_platform is called once, where the program is composed; tests hand in a
 // bundle of their own, from the simulated machine.
 #pragma once
 #include <expected>
@@ -10,6 +11,8 @@
 
 #include "platform/address_probe.hpp"
 #include "platform/elevated_runner.hpp"
+#include "platform/environment.hpp"
+#include "platform/random_source.hpp"
 #include "platform/registry.hpp"
 #include "platform/registry_writer.hpp"
 #include "platform/windows_disk.hpp"
@@ -22,8 +25,11 @@ struct SystemPlatform {
     // needs the part answers with the sentence.
     std::expected<std::shared_ptr<WindowsDisk>, std::string> windows_disk;
     std::expected<std::shared_ptr<AddressProbe>, std::string> address_probe;
+    std::shared_ptr<Environment> environment;
+    std::shared_ptr<RandomSource> random_source;
 };
 
-// Every part of this machine. Only the simulated machine's registry can fail to be made: a
-// world file that says something wrong of it, with the sentence that says why.
-std::expected<SystemPlatform, std::string> make_system_platform();
+// Every part of this machine, over the process's `environment`. Only the simulated
+// machine's registry can fail to be made: a world file that says something wrong of it,
+// with the sentence that says why.
+std::expected<SystemPlatform, std::string> make_system_platform(std::shared_ptr<Environment> environment);

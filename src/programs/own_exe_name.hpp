@@ -2,7 +2,9 @@
 #pragma once
 #include <string>
 
-// The file name of the program's own path, as text (what is not valid UTF-8 replaced by
-// U+FFFD), in the normal form of normalize_exe_name; the empty text when the path cannot be
-// had or names no file. No locks, no side effects.
-std::string own_exe_name();
+#include "platform/environment.hpp"
+
+// The file name of the program's own path as `environment` tells it, as text (what is not
+// valid UTF-8 replaced by U+FFFD), in the normal form of normalize_exe_name; the empty text
+// when the path cannot be had or names no file. No locks, no side effects.
+std::string own_exe_name(Environment& environment);

@@ -1,7 +1,6 @@
 #include "system/autostart.hpp"
 
 #include "base/text.hpp"
-#include "platform/own_exe_path.hpp"
 #include "platform/registry_text.hpp"
 #include "system/os_error.hpp"
 
@@ -17,11 +16,12 @@ bool read_autostart_value(Registry& registry) {
            value->type == registry_type::multi_sz;
 }
 
-std::expected<bool, std::string> set_autostart(Registry& registry, RegistryWriter& writer, bool on) {
+std::expected<bool, std::string> set_autostart(Registry& registry, RegistryWriter& writer, Environment& environment,
+                                               bool on) {
     const auto key = writer.create_key(RegistryRoot::current_user, run_key);
     if (!key) return std::unexpected(os_error_sentence(key.error()));
     if (on) {
-        const auto path = own_exe_path();
+        const auto path = environment.own_exe_path();
         if (!path) return std::unexpected(os_error_sentence(path.error()));
         // The quoted path, a blank and --tray, as REG_SZ with its closing NUL. The path passes
         // through UTF-8 on its way, so a lone surrogate in it becomes U+FFFD.

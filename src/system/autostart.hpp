@@ -4,6 +4,7 @@
 #include <expected>
 #include <string>
 
+#include "platform/environment.hpp"
 #include "platform/registry.hpp"
 #include "platform/registry_writer.hpp"
 
@@ -11,6 +12,8 @@
 // to read it is false.
 bool read_autostart_value(Registry& registry);
 
-// Writes the Run value (on) or deletes it (off), then answers what the registry holds, read
-// back. A failed Windows call answers its system sentence; a failed delete is not one.
-std::expected<bool, std::string> set_autostart(Registry& registry, RegistryWriter& writer, bool on);
+// Writes the Run value (on), with the program's own exe as `environment` tells it, or deletes
+// it (off), then answers what the registry holds, read back. A failed Windows call answers
+// its system sentence; a failed delete is not one.
+std::expected<bool, std::string> set_autostart(Registry& registry, RegistryWriter& writer, Environment& environment,
+                                               bool on);

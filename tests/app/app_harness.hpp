@@ -106,7 +106,8 @@ inline SimMachine test_desk() {
 }
 
 inline std::shared_ptr<FixedEnvironment> test_environment() {
-    return std::make_shared<FixedEnvironment>(std::map<std::string, std::string>{{"APPDATA", "/appdata"}}, "/tmp");
+    return std::make_shared<FixedEnvironment>(std::map<std::string, std::string>{{"APPDATA", "/appdata"}}, "/tmp",
+                                              R"(C:\Program Files\Brivel Hueloft\brivel-hueloft.exe)");
 }
 
 // The log's messages, without their time stamps.

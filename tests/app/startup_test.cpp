@@ -36,7 +36,7 @@ TEST_F(StartUp, TheSharedStateIsRegisteredWithItsStartingValues) {
     start_app();
     const auto core = this->core();
     ASSERT_TRUE(core);
-    EXPECT_EQ(core->shared->own_exe, "test_app.exe");
+    EXPECT_EQ(core->shared->own_exe, "brivel-hueloft.exe");
     ASSERT_TRUE(core->shared->settings_file);
     EXPECT_EQ(core->shared->settings_file->path(), SavedFiles::config_path);
     EXPECT_EQ(core->shared->sink, core->engine->sink);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/color_thread.hpp"
+#include "platform/process_environment.hpp"
 
 namespace {
 bool matches(const std::optional<std::string>& text, const char* pattern) {
@@ -23,7 +24,7 @@ void handle(ColorThread& thread, ColorMsg message) {
 }  // namespace
 
 TEST(EngineOnWindows, ComesUpWithWhatTheMachineHasAndSaysWhatItLacks) {
-    auto platform = make_platform();
+    auto platform = make_platform(make_environment());
     ASSERT_TRUE(platform) << platform.error();
     auto status = std::make_shared<SharedEngineStatus>();
     ColorThread thread(*platform, status);

@@ -1,7 +1,6 @@
 // Starting with Windows through the current user's Run key.
 #include "ipc/command_harness.hpp"
 #include "platform/os_error_text.hpp"
-#include "platform/own_exe_path.hpp"
 
 namespace {
 
@@ -20,7 +19,7 @@ TEST_F(AutostartCommand, WritesTheQuotedOwnPathWithTrayAsATextEndingInOneNul) {
     EXPECT_EQ(call("autostart_set", {{"on", true}}), nlohmann::json(true));
     EXPECT_EQ(call("autostart_get"), nlohmann::json(true));
 
-    const std::string text = "\"" + own_exe_path().value() + "\" --tray";
+    const std::string text = "\"" + std::string(own_exe_path) + "\" --tray";
     std::vector<uint8_t> bytes;
     for (const char c : text) bytes.insert(bytes.end(), {static_cast<uint8_t>(c), 0});
     bytes.insert(bytes.end(), {0, 0});

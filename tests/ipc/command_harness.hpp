@@ -27,9 +27,11 @@ struct CommandTest : ::testing::Test {
     std::shared_ptr<ColorSink> sink = std::make_shared<ColorSink>(std::move(channel.sender));
     std::shared_ptr<SharedEngineStatus> status = std::make_shared<SharedEngineStatus>();
     std::shared_ptr<SimRegistry> registry = std::make_shared<SimRegistry>();
+    std::shared_ptr<Environment> environment = std::make_shared<FixedEnvironment>(
+        std::map<std::string, std::string>{{"APPDATA", "/data"}}, "/tmp", own_exe_path);
     // The machine the system services' commands see; a test adds the parts it needs.
-    std::shared_ptr<SystemPlatform> system =
-        std::make_shared<SystemPlatform>(SystemPlatform{.registry = registry, .registry_writer = registry});
+    std::shared_ptr<SystemPlatform> system = std::make_shared<SystemPlatform>(
+        SystemPlatform{.registry = registry, .registry_writer = registry, .environment = environment});
     std::shared_ptr<Core> core;
 
     void SetUp() override {
@@ -37,8 +39,7 @@ struct CommandTest : ::testing::Test {
         harness.run();
         // The machine parts the commands read without Core: the test's, never the host's.
         harness.shell->state().manage(system);
-        harness.shell->state().manage<Environment>(
-            std::make_shared<FixedEnvironment>(std::map<std::string, std::string>{{"APPDATA", "/data"}}, "/tmp"));
+        harness.shell->state().manage(environment);
     }
 
     // As start-up makes it: the settings as loaded, one evaluation (no event), then registered.
@@ -92,6 +93,7 @@ struct CommandTest : ::testing::Test {
         drain_screen();
     }
 
+    static constexpr const char* own_exe_path = R"(C:\Program Files\Brivel Hueloft\brivel-hueloft.exe)";
     static constexpr const char* own_exe = "brivel-hueloft.exe";
 };
 

@@ -4,7 +4,6 @@
 #include "engine/active_json.hpp"
 #include "ipc/command_harness.hpp"
 #include "ipc/info_commands.hpp"
-#include "programs/own_exe_name.hpp"
 
 namespace {
 using nlohmann::json;
@@ -25,7 +24,7 @@ using InfoCommands = CommandTest;
 TEST_F(InfoCommands, AppInfoNamesTheVersionTheDataFolderAndTheOwnExe) {
     const auto answer = call("app_info");
     ASSERT_TRUE(answer) << answer.error();
-    EXPECT_EQ(answer->dump(), json::object({{"dataDir", "/data/Brivel Hueloft"}, {"ownExe", own_exe_name()},
+    EXPECT_EQ(answer->dump(), json::object({{"dataDir", "/data/Brivel Hueloft"}, {"ownExe", own_exe},
                                             {"version", "1.2.3"}})
                                   .dump());
     EXPECT_EQ(keys_as_sent(*answer), (std::vector<std::string>{"dataDir", "ownExe", "version"}));

@@ -1,7 +1,6 @@
 // The programs open on the desktop, as the add-game dialog lists them.
 #include "ipc/command_harness.hpp"
 #include "platform/sim/desktop_platform.hpp"
-#include "programs/own_exe_name.hpp"
 
 namespace {
 
@@ -52,7 +51,7 @@ TEST_F(RunningAppsCommand, LeavesOutTheShellTheProgramItselfAndWindowsThatDontQu
     program(20, R"(C:\Windows\Explorer.EXE)");
     program(21, R"(C:\Tools\explorer2.exe)");
     program(22, R"(C:\Windows\SystemApps\SearchHost.exe)");
-    program(23, std::string(R"(C:\Apps\)") + own_exe_name());
+    program(23, std::string(R"(C:\Apps\)") + own_exe);
     program(24, R"(C:\Games\Hidden.exe)");
     program(25, R"(C:\Games\Owned.exe)");
     program(26, R"(C:\Games\Blank.exe)");

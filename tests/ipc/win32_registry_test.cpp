@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform/own_exe_path.hpp"
+#include "platform/process_environment.hpp"
 #include "platform/registry.hpp"
 #include "platform/registry_text.hpp"
 #include "platform/registry_writer.hpp"
@@ -53,14 +53,15 @@ TEST(Win32Registry, WritesReadsBackAndDeletesTheRunValue) {
     const auto registry = make_registry();
     ASSERT_TRUE(registry) << registry.error();
     const auto writer = make_registry_writer(*registry);
-    EXPECT_EQ(set_autostart(**registry, *writer, true), true);
+    const auto environment = make_environment();
+    EXPECT_EQ(set_autostart(**registry, *writer, *environment, true), true);
     EXPECT_TRUE(read_autostart_value(**registry));
     EXPECT_EQ((*registry)->read_value(RegistryRoot::current_user, R"(Software\Microsoft\Windows\CurrentVersion\Run)",
                                       "Brivel Hueloft"),
-              text_value("\"" + own_exe_path().value() + "\" --tray"));
-    EXPECT_EQ(set_autostart(**registry, *writer, false), false);
+              text_value("\"" + environment->own_exe_path().value() + "\" --tray"));
+    EXPECT_EQ(set_autostart(**registry, *writer, *environment, false), false);
     EXPECT_FALSE(read_autostart_value(**registry));
-    EXPECT_EQ(set_autostart(**registry, *writer, false), false);
+    EXPECT_EQ(set_autostart(**registry, *writer, *environment, false), false);
 }
 
 #endif

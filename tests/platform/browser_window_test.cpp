@@ -28,6 +28,7 @@ public:
         return found->second;
     }
     std::optional<std::string> temp_dir() override { return std::nullopt; }
+    std::expected<std::string, uint32_t> own_exe_path() override { return std::unexpected(2u); }
 
 private:
     std::map<std::string, std::string> variables_;

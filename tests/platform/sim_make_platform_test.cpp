@@ -13,6 +13,7 @@
 #include "platform/eventually.hpp"
 #include "platform/platform.hpp"
 #include "platform/posix/files.hpp"
+#include "platform/process_environment.hpp"
 #include "platform/registry.hpp"
 #include "platform/registry_text.hpp"
 #include "platform/registry_writer.hpp"
@@ -44,7 +45,7 @@ struct SimMakePlatformTest : testing::Test {
 }  // namespace
 
 TEST_F(SimMakePlatformTest, WithoutAWorldFileTheDesktopHasTwoDisplaysOneOnNvidia) {
-    const auto platform = make_platform();
+    const auto platform = make_platform(make_environment());
     ASSERT_TRUE(platform) << platform.error();
     EXPECT_EQ(platform->gamma_ramps->attached().size(), 2u);
     ASSERT_TRUE(platform->vibrance_driver->load());
@@ -59,7 +60,7 @@ TEST_F(SimMakePlatformTest, StartsFromTheWorldFileAndKeepsTheScreenFile) {
     const std::string screen = (folder / "screen.json").string();
     env.set("BRIVEL_SIM_SCREEN", screen);
 
-    const auto platform = make_platform();
+    const auto platform = make_platform(make_environment());
     ASSERT_TRUE(platform) << platform.error();
     EXPECT_EQ(platform->gamma_ramps->attached(), std::vector<DisplayDevice>{{R"(\\.\DISPLAY7)"}});
     ASSERT_TRUE(platform->gamma_ramps->write({R"(\\.\DISPLAY7)"}, gamma_ramp(1.5)));
@@ -77,7 +78,7 @@ TEST_F(SimMakePlatformTest, TheScreenFileIsWrittenOncePerChangeAfterItsLastCall)
             file("world.json", R"({"displays": [{"device": "\\\\.\\DISPLAY1"}, {"device": "\\\\.\\DISPLAY2"}]})"));
     const std::string screen = (folder / "screen.json").string();
     env.set("BRIVEL_SIM_SCREEN", screen);
-    const auto platform = make_platform();
+    const auto platform = make_platform(make_environment());
     ASSERT_TRUE(platform) << platform.error();
     ASSERT_TRUE(platform->screen_changes);
     const auto ramp_shown = [&](int display) {
@@ -97,26 +98,26 @@ TEST_F(SimMakePlatformTest, TheScreenFileIsWrittenOncePerChangeAfterItsLastCall)
 TEST_F(SimMakePlatformTest, ABadWorldFileIsRefusedWithItsFault) {
     const std::string bad = file("bad.json", R"({"displays": [{"gamma": 2}]})");
     env.set("BRIVEL_SIM_WORLD", bad);
-    const auto platform = make_platform();
+    const auto platform = make_platform(make_environment());
     ASSERT_FALSE(platform);
     EXPECT_EQ(platform.error(), "BRIVEL_SIM_WORLD " + bad + ": displays[0]: needs a \"device\"");
 
     // The registry is read later, when a command needs it, but its faults stop the start too.
     const std::string bad_registry = file("registry.json", R"({"registry": [{"root": "HKLM"}]})");
     env.set("BRIVEL_SIM_WORLD", bad_registry);
-    EXPECT_EQ(make_platform().error(), "BRIVEL_SIM_WORLD " + bad_registry + ": registry[0]: needs a \"key\"");
+    EXPECT_EQ(make_platform(make_environment()).error(), "BRIVEL_SIM_WORLD " + bad_registry + ": registry[0]: needs a \"key\"");
 
     // So do those of the live desktop and of the elevated run, which are made later too.
     const std::string bad_desktop = file("desktop.json", R"({"windows": [{"pid": 1}]})");
     env.set("BRIVEL_SIM_WORLD", bad_desktop);
-    EXPECT_EQ(make_platform().error(),
+    EXPECT_EQ(make_platform(make_environment()).error(),
               "BRIVEL_SIM_WORLD " + bad_desktop + ": windows[0]: needs a \"handle\" other than 0");
     const std::string bad_run = file("run.json", R"({"elevatedRun": {"outcome": "maybe"}})");
     env.set("BRIVEL_SIM_WORLD", bad_run);
-    EXPECT_TRUE(make_platform().error().starts_with("BRIVEL_SIM_WORLD " + bad_run + ": elevatedRun.outcome: needs"));
+    EXPECT_TRUE(make_platform(make_environment()).error().starts_with("BRIVEL_SIM_WORLD " + bad_run + ": elevatedRun.outcome: needs"));
 
     env.set("BRIVEL_SIM_WORLD", (folder / "missing.json").string());
-    EXPECT_EQ(make_platform().error(), "BRIVEL_SIM_WORLD: can't read " + (folder / "missing.json").string());
+    EXPECT_EQ(make_platform(make_environment()).error(), "BRIVEL_SIM_WORLD: can't read " + (folder / "missing.json").string());
 }
 TEST_F(SimMakePlatformTest, EveryPartTakesItsMembersFromOneReadingOfTheWorldFile) {
     const std::string world = file("once.json", R"({
@@ -125,7 +126,7 @@ TEST_F(SimMakePlatformTest, EveryPartTakesItsMembersFromOneReadingOfTheWorldFile
       "windows": [{"handle": 77, "pid": 1}], "foreground": 77
     })");
     env.set("BRIVEL_SIM_WORLD", world);
-    ASSERT_TRUE(make_platform());
+    ASSERT_TRUE(make_platform(make_environment()));
     // Gone or changed since the start, the file is not read again.
     PosixFiles().write_file(world, "not json");
     const auto registry = make_registry();

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/own_exe_path.hpp"
+#include "platform/process_environment.hpp"
 
 // This test program is the running program here: on Linux its name gains ".exe".
 TEST(OwnExeName, IsTheRunningProgramsFileNameInNormalForm) {
-    EXPECT_EQ(own_exe_name(), "test_programs.exe");
+    EXPECT_EQ(own_exe_name(*make_environment()), "test_programs.exe");
 }
 
 TEST(OwnExeName, ComesFromTheWholePathOfTheProgram) {
-    const auto path = own_exe_path();
+    const auto path = make_environment()->own_exe_path();
     ASSERT_TRUE(path);
     EXPECT_TRUE(path->ends_with("test_programs") || path->ends_with("test_programs.exe")) << *path;
     EXPECT_GT(path->size(), std::string("test_programs").size()) << "a full path, not only the name";

@@ -37,6 +37,7 @@ public:
         return std::nullopt;
     }
     std::optional<std::string> temp_dir() override { return std::nullopt; }
+    std::expected<std::string, uint32_t> own_exe_path() override { return std::unexpected(2u); }
 
 private:
     std::string folder_;

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/platform.hpp"
+#include "platform/process_environment.hpp"
 #include "platform/win32/handle.hpp"
 #include "system/display_list.hpp"
 #include "system/hdr_switch.hpp"
@@ -24,7 +25,7 @@ bool under_wine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_
 constexpr const wchar_t* in_desktop_variable = L"BRIVEL_TEST_IN_WINE_DESKTOP";
 
 void expect_listed_with_modes() {
-    auto platform = make_platform();
+    auto platform = make_platform(make_environment());
     ASSERT_TRUE(platform) << platform.error();
     const auto displays = list_displays(*platform->display_devices, *platform->display_config);
     ASSERT_FALSE(displays.empty());
@@ -74,7 +75,7 @@ TEST(DisplaysOnWindows, ListsTheDesktopsDisplaysWithTheirModesLargestFirst) {
 }
 
 TEST(DisplaysOnWindows, SwitchingHdrAnswersASentenceWhereWindowsCannot) {
-    auto platform = make_platform();
+    auto platform = make_platform(make_environment());
     ASSERT_TRUE(platform) << platform.error();
     const auto displays = list_displays(*platform->display_devices, *platform->display_config);
     ASSERT_FALSE(displays.empty());

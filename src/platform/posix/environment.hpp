@@ -6,4 +6,5 @@ class PosixEnvironment : public Environment {
 public:
     std::optional<std::string> env(const std::string& name) override;
     std::optional<std::string> temp_dir() override;
+    std::expected<std::string, uint32_t> own_exe_path() override;
 };

@@ -1,7 +1,6 @@
 #include "base/try.hpp"
 #include "platform/platform.hpp"
 #include "platform/posix/clock.hpp"
-#include "platform/posix/environment.hpp"
 #include "platform/posix/files.hpp"
 #include "platform/posix/sim_world_file.hpp"
 #include "platform/sim/color_effect.hpp"
@@ -29,8 +28,7 @@ std::expected<SimMachine, std::string> read_whole_world(const nlohmann::json& wo
 }
 }  // namespace
 
-std::expected<Platform, std::string> make_platform() {
-    auto environment = std::make_shared<PosixEnvironment>();
+std::expected<Platform, std::string> make_platform(std::shared_ptr<Environment> environment) {
     auto files = std::make_shared<PosixFiles>();
 
     const auto file = TRY(sim_world_file());

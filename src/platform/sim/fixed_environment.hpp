@@ -6,13 +6,17 @@
 
 class FixedEnvironment : public Environment {
 public:
-    FixedEnvironment(std::map<std::string, std::string> variables, std::optional<std::string> temp_dir)
-        : variables_(std::move(variables)), temp_dir_(std::move(temp_dir)) {}
+    // Without an exe path the system cannot tell where the program lies.
+    FixedEnvironment(std::map<std::string, std::string> variables, std::optional<std::string> temp_dir,
+                     std::optional<std::string> exe_path = std::nullopt)
+        : variables_(std::move(variables)), temp_dir_(std::move(temp_dir)), exe_path_(std::move(exe_path)) {}
 
     std::optional<std::string> env(const std::string& name) override;
     std::optional<std::string> temp_dir() override { return temp_dir_; }
+    std::expected<std::string, uint32_t> own_exe_path() override;
 
 private:
     std::map<std::string, std::string> variables_;
     std::optional<std::string> temp_dir_;
+    std::optional<std::string> exe_path_;
 };

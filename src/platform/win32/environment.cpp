@@ -27,3 +27,15 @@ std::optional<std::string> Win32Environment::temp_dir() {
     if (length > 3 && (folder[length - 1] == L'\\' || folder[length - 1] == L'/')) --length;
     return utf8_of(folder, length);
 }
+
+// GetModuleFileNameW cuts a path that does not fit and answers the buffer's size, so the
+// buffer grows until the answer is shorter than it.
+std::expected<std::string, uint32_t> Win32Environment::own_exe_path() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return std::unexpected(static_cast<uint32_t>(GetLastError()));
+        if (length < path.size()) return utf8_of(path.data(), length);
+        path.resize(path.size() * 2);
+    }
+}
