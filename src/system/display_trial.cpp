@@ -67,7 +67,7 @@ std::expected<DisplayTrial, std::string> display_try(const TrialMachine& machine
                                                      const Setting& setting) {
     write_log_line(concat("display try ", device, " ", debug_text(setting)));
     DisplayDevices& devices = *machine.devices;
-    if (const auto pending = pending_token(*slot)) TRY(revert_pending_trial(devices, *slot, *pending));
+    if (const auto pending = pending_token(*slot)) (void)TRY(revert_pending_trial(devices, *slot, *pending));
     const auto previous = TRY(read_current_setting(devices, device));
     TRY(apply_display_setting(devices, device, setting, 0));
 
