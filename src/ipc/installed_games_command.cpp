@@ -12,10 +12,8 @@ namespace {
 std::expected<OrderedJson, std::string> scan_answer(StateStore& state) {
     try {
         const auto system = TRY(state.require<SystemPlatform>("system", "installed_games"));
-        // Read through a const view: passing the disk on copies it, leaving the registered parts whole.
-        const SystemPlatform& parts = *system;
-        const auto disk = TRY(parts.windows_disk);
-        return installed_games_json(scan_installed_games({*parts.registry, *disk->folders, *disk->environment}));
+        const auto disk = TRY(system->windows_disk);
+        return installed_games_json(scan_installed_games({*system->registry, *disk->folders, *disk->environment}));
     } catch (...) {
         // Whatever stopped the scan, the front end gets a list; the next call scans again.
         return OrderedJson::array();

@@ -11,11 +11,9 @@ Answer phone_get(AppShell&, Core& core) {
 
 Answer phone_start(AppShell& app, Core& core) {
     const auto system = TRY(app.state().require<SystemPlatform>("system", "phone_start"));
-    // Read through a const view: passing the probe on copies it, leaving the registered parts whole.
-    const SystemPlatform& parts = *system;
-    const auto probe = TRY(parts.address_probe);
+    const auto probe = TRY(system->address_probe);
     return write_phone_status(core.phone_server.with([&](PhoneSlot& slot) {
-        return start_phone_server(slot, make_phone_router(app), *probe, *parts.random_source);
+        return start_phone_server(slot, make_phone_router(app), *probe, *system->random_source);
     }));
 }
 
