@@ -3,11 +3,11 @@ import { padded } from './names';
 import type { Strength } from './types';
 import { has, tableTest } from './words';
 
-const LITTLE = tableTest([
+export const LITTLE = tableTest([
   'bit', 'slightly', 'little', 'touch', 'kinda', 'small', 'tiny', 'subtle', 'gently', 'somewhat',
   'not too much', 'barely',
 ]);
-const A_LOT = tableTest([
+export const A_LOT = tableTest([
   'super', 'very', 'really', 'way', 'much', 'alot', 'extremely', 'max', 'maximum', 'insane',
   'insanely', 'crazy', 'ultra', 'far', 'hella', 'fully', 'completely', 'mega', 'extra',
   'as possible', 'af', 'pitch', 'so', 'absolutely', 'heavily', 'most', 'fucking', 'damn', 'ass',

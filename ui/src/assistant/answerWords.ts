@@ -60,6 +60,9 @@ export const LESS = tableTest([
   'dial it back', 'back a bit', 'go back a bit', 'go back a little', 'too heavy', 'way too',
 ]);
 
+/** After a change that lowered something, "even less" goes on lowering it. */
+export const EVEN_LESS = tableTest(['even less']);
+
 export const MORE = tableTest([
   'more', 'again', 'stronger', 'further', 'keep going', 'still', 'not enough', 'harder', 'crank',
   'pump', 'another', 'higher', 'max', 'increase', 'go on', 'continue', 'extra',
@@ -74,9 +77,8 @@ export const PRAISE_BLOCKERS = tableTest([
   'best', 'setting', 'settings', 'more', 'get', 'make', 'want', 'need', 'recommend', 'not', 'isnt',
 ]);
 
-export const GREETING = new RegExp(`^ ${anyOf([
-  'hi', 'hey', 'hello', 'yo', 'sup', 'help', 'hiya', 'wassup', 'whats up',
-])} `);
+export const GREETING_WORDS = ['hi', 'hey', 'hello', 'yo', 'sup', 'help', 'hiya', 'wassup', 'whats up'];
+export const GREETING = new RegExp(`^ ${anyOf(GREETING_WORDS)} `);
 
 export const ASKS_FOR_BEST = tableTest([
   'best', 'setting', 'settings', 'recommend…', 'preset', 'setup', 'suggest…', 'optimal', 'optimise…',

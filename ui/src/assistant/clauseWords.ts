@@ -34,11 +34,17 @@ export const FLAG_TESTS = {
   noColor: tableTest(['no color(s)']),
 };
 
-export const REFUSAL = {
-  negated: laterIn(['dont', 'do not', 'never', 'not', 'without', 'avoid'], [
+/** A refusal: one of the first words, and later one of the second ("dont touch the colors"). */
+export const REFUSAL_WORDS = {
+  refusing: ['dont', 'do not', 'never', 'not', 'without', 'avoid'],
+  refused: [
     'make', 'get', 'go', 'turn', 'be', 'becomin', 'becoming', 'washing', 'making', 'getting',
     'losing', 'ruin…', 'mess…', 'change', 'touch', 'overdo',
-  ]),
+  ],
+};
+
+export const REFUSAL = {
+  negated: laterIn(REFUSAL_WORDS.refusing, REFUSAL_WORDS.refused),
   want: tableTest(['want']),
   keep: wordTest(`${anyOf(['keep', 'leave'])}(?: ${anyOf(['the', 'my', 'all', 'same'])})* `
     + anyOf(['color(s)', 'rest', 'saturation', 'brightness', 'everything', 'contrast'])),

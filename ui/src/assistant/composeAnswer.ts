@@ -16,11 +16,13 @@ import { findCatalogGame } from './findGame';
 import { followUpChips, nameInSentence, whyThisLook } from './followUps';
 import { knowledgeAnswer } from './knowledge';
 import { finishLook } from './lookSteps';
+import { findGenre, type Genre } from './guess';
 import { findMap, withMap } from './maps';
+import { normalizeName } from './names';
 import { normalizeMessage } from './normalizeMessage';
 import { parseRequest } from './parseRequest';
 import { recognizeGame } from './recognizeGame';
-import { stripGameNames } from './stripGameNames';
+import { cutNames, stripGameNames } from './stripGameNames';
 import type { GameMap, GameProfile, LookOp, Scene, Strength } from './types';
 import { has } from './words';
 
@@ -37,6 +39,10 @@ interface Situation {
   map: GameMap | null;
   /** The game at hand, narrowed to the map when one was found. */
   g: GameProfile | null;
+  /** A kind of game the message asks about instead of a game. */
+  genre: Genre | null;
+  /** Whose kind and traits a new look follows: the game at hand, else the genre. */
+  lookFor: GameProfile | null;
   from: Look;
   scene: Scene;
   forSuffix: string;
@@ -53,23 +59,22 @@ const atStrength = (ops: readonly LookOp[], n: Strength): LookOp[] =>
   ops.map((op) => (op.t === 'set' ? op : { ...op, n }));
 const PARTIAL_AXES = new Set(['red', 'green', 'blue', 'pink', 'purple', 'teal', 'warmth', 'color']);
 
-/** The ops of the message with the names of its game and map cut out. */
-function requestedOps(message: string, found: GameProfile | null, last: AskMemory | null,
-  ctx: AskContext): LookOp[] {
-  let text = stripGameNames(message, found, ctx.local);
+/**
+ * The ops of the message with the names of its game and map cut out, and the words of a genre
+ * it asks about: "a dark shooter" asks for nothing dark.
+ */
+function requestedOps(message: string, found: GameProfile | null, genre: Genre | null,
+  last: AskMemory | null, ctx: AskContext): LookOp[] {
   const opsMap = findMap(message, found ?? last?.game ?? ctx.playing);
-  for (const alias of opsMap?.aliases ?? []) {
-    text = ` ${text.toLowerCase().replace(/['’]/g, '')} `;
-    const bounded = ` ${alias} `;
-    while (text.includes(bounded)) text = text.split(bounded).join(' , ');
-  }
-  return parseRequest(text);
+  const names = [...(opsMap?.aliases ?? []), ...(genre ? [normalizeName(genre.words)] : [])];
+  return parseRequest(cutNames(stripGameNames(message, found, ctx.local), names, ' , '));
 }
 
 function situation(message: string, last: AskMemory | null, ctx: AskContext): Situation {
   const norm = normalizeMessage(message);
   const found = recognizeGame(message, ctx.local);
-  const ops = requestedOps(message, found, last, ctx);
+  const genre = found === null && has(norm, words.ASKS_FOR_BEST) ? findGenre(message) : null;
+  const ops = requestedOps(message, found, genre, last, ctx);
   const mentioned = findCatalogGame(message) ?? found;
   const everywhere = has(norm, words.EVERYWHERE);
   // A complaint about the last change that happens to read like a title names no game.
@@ -78,7 +83,8 @@ function situation(message: string, last: AskMemory | null, ctx: AskContext): Si
     && !ctx.local.some((game) => game.name === mentioned.name);
   const named = everywhere || madeUp ? null : found;
   const sameGame = named === null || (last?.game != null && named.id === last.game.id);
-  const game = named ?? (everywhere ? null : last ? last.game : ctx.playing);
+  // A genre, like every game, is asked about instead of the game of the last answer.
+  const game = named ?? (everywhere || genre ? null : last ? last.game : ctx.playing);
   const map = game ? findMap(message, game) : null;
   const g = game && map ? withMap(game, map) : game;
   return {
@@ -90,8 +96,10 @@ function situation(message: string, last: AskMemory | null, ctx: AskContext): Si
     sameGame,
     map,
     g,
+    genre,
+    lookFor: g ?? genre?.game ?? null,
     from: sameGame && last ? last.look : ctx.current(g),
-    scene: g?.scene ?? 'dusk',
+    scene: (g ?? genre?.game)?.scene ?? 'dusk',
     forSuffix: g ? ` for ${nameInSentence(g)}` : '',
   };
 }
@@ -133,7 +141,7 @@ function lookReply(s: Situation, look: Look, ops: readonly LookOp[], text: strin
 
 function flip(s: Situation, last: AskMemory): AskReply {
   const flipped = last.ops.map((op) => (op.t === 'move' ? { ...op, d: -op.d as 1 | -1, complaint: false } : op));
-  const { look } = applyOps(last.before ?? s.from, flipped, s.g, false);
+  const { look } = applyOps(last.before ?? s.from, flipped, s.lookFor, false);
   return lookReply(s, look, flipped,
     `My mistake. I went the other way: it's now ${describeOps(flipped) || 'changed'}${s.forSuffix}.`);
 }
@@ -143,7 +151,7 @@ function pushHarder(s: Situation): AskReply {
   if (!last || last.ops.length === 0) {
     return { text: "Let me check what's stopping it.", action: 'diagnose', game: s.g };
   }
-  const { look } = applyOps(s.from, atStrength(last.ops, 3), s.g, false);
+  const { look } = applyOps(s.from, atStrength(last.ops, 3), s.lookFor, false);
   if (looksEqual(look, s.from)) {
     return {
       text: 'That setting is already as far as it goes.', action: 'diagnose', game: s.g,
@@ -158,15 +166,17 @@ function pushHarder(s: Situation): AskReply {
 /** Less or more of the last change, for a message that asks for nothing new; null for neither. */
 function followUp(s: Situation, last: AskMemory): AskReply | null {
   const n = amountOf(s.norm);
-  if (has(s.norm, words.LESS)) {
+  const lowered = last.ops.find((op) => op.t === 'move')?.d === -1;
+  const evenLess = lowered && has(s.norm, words.EVEN_LESS);
+  if (has(s.norm, words.LESS) && !evenLess) {
     const target = last.before && !looksEqual(last.before, s.from) ? last.before : LOOK_DEFAULTS;
     const look = blendLooks(s.from, target, n === 1 ? 0.3 : n === 2 ? 0.5 : 0.75);
     const howFar = n === 1 ? 'a little' : n === 3 ? 'most of the way' : 'about halfway';
     return lookReply(s, look, last.ops, `Eased it back ${howFar}${s.forSuffix}.`);
   }
-  if (!has(s.norm, words.MORE)) return null;
+  if (!has(s.norm, words.MORE) && !evenLess) return null;
   const ops: LookOp[] = last.ops.length > 0 ? atStrength(last.ops, n) : [{ t: 'move', a: 'color', d: 1, n }];
-  const { look, capped } = applyOps(s.from, ops, s.g, false);
+  const { look, capped } = applyOps(s.from, ops, s.lookFor, false);
   if (looksEqual(look, s.from)) {
     return {
       text: (capped && s.g?.rule) || "That's as far as this goes. Try something else, like more contrast or brighter.",
@@ -183,15 +193,15 @@ function newMap(s: Situation): boolean {
 }
 
 function newLook(s: Situation, ops: readonly LookOp[]): AskReply {
-  const { g, from, last } = s;
+  const { g, from, last, lookFor } = s;
   const freshChange = ops.some((op) => (op.t === 'style' && !['washed', 'muddy', 'eyes'].includes(op.s))
     || (isColorUp(op) && op.t === 'move' && !op.complaint));
-  const freshPlace = !last || !s.sameGame || s.everywhere || newMap(s);
+  const freshPlace = !last || !s.sameGame || s.everywhere || s.genre !== null || newMap(s);
   const fresh = freshChange && freshPlace && !has(s.norm, words.NOT_FRESH);
-  let result = applyOps(from, ops, g, fresh);
+  let result = applyOps(from, ops, lookFor, fresh);
   // Asking for more colour never lowers saturation.
   if (fresh && ops.some(isColorUp) && result.look.saturation <= from.saturation) {
-    result = applyOps(from, ops, g, false);
+    result = applyOps(from, ops, lookFor, false);
   }
   const { look, capped } = result;
   const complaints = ops.flatMap((op) => {
@@ -215,12 +225,12 @@ function newLook(s: Situation, ops: readonly LookOp[]): AskReply {
       game: g, look: from, from, ops, scene: s.scene, chips: ['More', 'Less', 'Undo'],
     };
   }
-  const newPlace = (s.named !== null && !s.sameGame) || newMap(s);
+  const newPlace = (s.named !== null && !s.sameGame) || s.genre !== null || newMap(s);
   let text: string;
   if (allSet) text = `Done${s.forSuffix}.`;
   else if (complaints.length > 0) text = `Got it, ${joinAnd(complaints)}. I made it ${description}${s.forSuffix}.`;
-  else if (newPlace && g && ops.some((op) => op.t === 'style' && op.s === 'best')) {
-    text = `Here's what I'd use${s.forSuffix}${s.map ? ` on ${s.map.name}` : ''}. ${whyThisLook(g)}`;
+  else if (newPlace && lookFor && ops.some((op) => op.t === 'style' && op.s === 'best')) {
+    text = `Here's what I'd use${s.forSuffix}${s.map ? ` on ${s.map.name}` : ''}. ${whyThisLook(lookFor)}`;
   } else text = `Made it ${description}${s.forSuffix}.`;
   return lookReply(s, look, ops, text, capped && g?.rule ? { note: g.rule } : {});
 }

@@ -11,13 +11,20 @@ const FIELD_TESTS = FIELD_WORDS.map(
   ([field, words]) => [field, new RegExp(`^(?:${words.map(entrySource).join('|')})$`)] as const);
 const NUMBER = '[+-]?[0-9]+(?:\\.[0-9]+)?';
 
+/** The verbs and the extremes that explicit settings are written with. */
+export const SETTING_VERBS = [
+  'lower', 'reduce', 'decrease', 'drop', 'raise', 'increase', 'boost', 'turn up', 'turn down', 'set', 'put',
+];
+const EXTREMES_AFTER = ['max', 'maximum', 'full', 'min', 'minimum', 'zero'];
+export const EXTREMES = [...EXTREMES_AFTER, 'no'];
+
 const VERB_FORM = wordTest(
-  '(?:(lower|reduce|decrease|drop|raise|increase|boost|turn up|turn down|set|put) (?:(?:the|my) )?)?'
+  `(?:(${anyOf(SETTING_VERBS)}) (?:(?:the|my) )?)?`
   + `(${FIELD})(?: (up|down))?(?: (to|at|by|of|is))? (${NUMBER})(?: ?%)?`);
 const NUMBER_FORM = wordTest(`([0-9]+(?:\\.[0-9]+)?)(?: ?%)? (?:(more|less) )?(${FIELD})`);
 const EXTREME_FORM = wordTest(
-  `(?:(max|maximum|full|min|minimum|zero|no) (${FIELD})`
-  + `|(${FIELD})(?: to)?(?: the)? (max|maximum|full|min|minimum|zero))`);
+  `(?:(${anyOf(EXTREMES)}) (${FIELD})`
+  + `|(${FIELD})(?: to)?(?: the)? (${anyOf(EXTREMES_AFTER)}))`);
 
 const NEGATIVE = /lower|reduce|decrease|drop|down/;
 

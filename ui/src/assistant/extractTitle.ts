@@ -1,35 +1,48 @@
 // The title of a game the catalogue lacks, cut out of the wording of a request.
 import { isOrdinaryWord } from './correction';
+import { ownWordMarks } from './ownWords';
 import { TITLE_START_WORDS } from './data/recognitionWords';
 import { titleCase } from './names';
 
 const reduced = (word: string) => word.toLowerCase().replace(/[^a-z0-9]/g, '');
-const ordinary = (word: string) => isOrdinaryWord(reduced(word));
 const onlyDigits = (word: string) => /^[0-9]+$/.test(word);
 const TITLE_STARTS = new Set(TITLE_START_WORDS);
 const startsTitles = (word: string) => TITLE_STARTS.has(reduced(word));
 const JOINING = new Set(['of', 'the', 'and', 'in', 'to', 'on', 'a', 'for']);
 
+interface Word {
+  text: string;
+  /** An ordinary word, or one the assistant's own tables give a meaning. */
+  ordinary: boolean;
+}
+
+function wordsOf(text: string): Word[] {
+  const texts = text.split(/\s+/).filter(Boolean);
+  const own = ownWordMarks(texts.map(reduced));
+  return texts.map((word, i) => ({ text: word, ordinary: own[i]! || isOrdinaryWord(reduced(word)) }));
+}
+
 /** The title within one candidate stretch of the message, or null. */
 function cutTitle(candidate: string | null): string | null {
   if (candidate === null) return null;
-  const words = candidate.replace(/[?!,;"“”„«»()]/g, ' ').split(/\s+/).filter(Boolean);
+  const list = wordsOf(candidate.replace(/[?!,;"“”„«»()]/g, ' '));
   // Leading ordinary words go, unless one may begin a title and a real word follows it.
-  while (words.length && ordinary(words[0]!)) {
-    const next = words[1];
-    if (startsTitles(words[0]!) && next !== undefined && (!ordinary(next) || onlyDigits(next))) break;
-    words.shift();
+  while (list.length && list[0]!.ordinary) {
+    const next = list[1];
+    if (startsTitles(list[0]!.text) && next !== undefined && (!next.ordinary || onlyDigits(next.text))) break;
+    list.shift();
   }
   // The title ends before the first ordinary word that cannot be part of one.
-  const end = words.findIndex((word, i) =>
-    i > 0 && ordinary(word) && !onlyDigits(word) && !JOINING.has(word.toLowerCase()));
-  if (end > 0) words.length = end;
-  while (words.length && ordinary(words[words.length - 1]!)) {
-    if (words.length > 1 && onlyDigits(words[words.length - 1]!)) break;
-    words.pop();
+  const end = list.findIndex((word, i) =>
+    i > 0 && word.ordinary && !onlyDigits(word.text) && !JOINING.has(word.text.toLowerCase()));
+  if (end > 0) list.length = end;
+  while (list.length && list[list.length - 1]!.ordinary) {
+    if (list.length > 1 && onlyDigits(list[list.length - 1]!.text)) break;
+    list.pop();
   }
-  if (words.length === 0 || words.length > 6) return null;
-  const title = words.join(' ').replace(/[.:-]+$/, '');
+  // Only ordinary words and numbers left ("red 200", "dark 2") are no title.
+  if (list.length > 6 || list.every((word) => word.ordinary)) return null;
+  const title = list.map((word) => word.text).join(' ').replace(/[.:-]+$/, '');
   if ((title.match(/[a-zA-Z0-9]/g) ?? []).length < 2) return null;
   return title === title.toLowerCase() ? titleCase(title) : title;
 }
@@ -52,14 +65,14 @@ const PAUSE = /,| but(?![a-z0-9])| - /i;
 /** A guess at the title of the game a request is about, or null. */
 export function extractTitle(message: string): string | null {
   const text = message.replace(/’/g, "'").trim();
-  const first = text.split(/\s+/)[0] ?? '';
+  const first = wordsOf(text)[0];
   const candidates = [
     () => after(text, 'for|playing|play'),
     () => after(text, 'in|on', true),
     () => after(text, 'make'),
     () => before(text, NAMING_WORD),
     () => before(text, PAUSE),
-    () => (ordinary(first) && !startsTitles(first) ? null : text),
+    () => (!first || (first.ordinary && !startsTitles(first.text)) ? null : text),
   ];
   for (const candidate of candidates) {
     const title = cutTitle(candidate());

@@ -29,6 +29,10 @@ export function guessKind(name: string): Kind {
 // From the start of a word, a run of letters, blanks and hyphens up to the first genre word that
 // ends a word: "darker for my racing" carries its "darker" along, "roguelike-shooter" its prefix.
 const GENRE_PHRASE = new RegExp(`(?<![a-z])[a-z -]*?${anyOf(GENRE_WORDS)}(?![a-z])`, 'i');
+// Within the genre phrase, the words after the last one that points at the game ("for a dark
+// shooter"), and a "game" or "games" after it: what the genre is called in the message.
+const POINTING = /^.*(?<![a-z])(?:for|playing|play|in|on|about)\s+/i;
+const GAME_AFTER = /^\s+games?(?![a-z])/i;
 
 /** A made-up record for a title the catalogue lacks, its kind guessed from the name or message. */
 export function guessedGame(name: string, message = '', exe?: string): GameProfile {
@@ -44,6 +48,21 @@ export function guessedGame(name: string, message = '', exe?: string): GameProfi
     scene: KIND_SCENES[kind],
     guessed: true,
   };
+}
+
+/** A kind of game that a message names instead of a game: a record of that kind, and its words. */
+export interface Genre {
+  game: GameProfile;
+  /** What names the genre in the message, such as "a dark shooter" or "horror games". */
+  words: string;
+}
+
+/** The genre a message speaks of ("best settings for a dark shooter"), or null. */
+export function findGenre(message: string): Genre | null {
+  const phrase = GENRE_PHRASE.exec(message);
+  if (!phrase) return null;
+  const game = GAME_AFTER.exec(message.slice(phrase.index + phrase[0].length))?.[0] ?? '';
+  return { game: guessedGame(phrase[0]), words: phrase[0].replace(POINTING, '') + game };
 }
 
 const DETAILED_IDS = new Set(DETAILED_GAMES.map((game) => game.id));

@@ -46,9 +46,17 @@ const SLOWER = tableTest(['drop…', 'lose', 'lower', 'hurt', 'affect', 'cause�
 const OTHER_PAGES = tableTest(['zoom', 'crosshair', 'dark boost', 'resolution', 'stretched', 'phone']);
 const COLOR_WORDS = tableTest(['color', 'saturat…', 'bright…']);
 const RECOMMEND = tableTest(['best', 'good', 'recommend']);
-const CURRENT_LOOK = wordTest(`(?:${anyOf(['what', 'whats', 'show', 'list', 'tell me'])} (?:.* )?${
-  anyOf(['my', 'current', 'the', 'your'])} (?:.* )?${anyOf(['setting', 'settings', 'look', 'filter', 'values', 'numbers'])
-}|${anyOf(['what did you', 'what have you'])} ${anyOf(['change', 'do', 'set'])})`);
+/** A question for the look in force: "what are my current settings", "what did you change". */
+export const CURRENT_LOOK_WORDS = {
+  asking: ['what', 'whats', 'show', 'list', 'tell me'],
+  whose: ['my', 'current', 'the', 'your'],
+  what: ['setting', 'settings', 'look', 'filter', 'values', 'numbers'],
+  askingDone: ['what did you', 'what have you'],
+  done: ['change', 'do', 'set'],
+};
+const { asking, whose, what, askingDone, done } = CURRENT_LOOK_WORDS;
+const CURRENT_LOOK = wordTest(`(?:${anyOf(asking)} (?:.* )?${anyOf(whose)} (?:.* )?${anyOf(what)
+}|${anyOf(askingDone)} ${anyOf(done)})`);
 const VIBRANCE = tableTest(['vibrance']);
 const SATURATION = tableTest(['saturation']);
 const SETTINGS = SETTING_TERMS.map(([words, answer]) => ({ test: tableTest(words), answer }));

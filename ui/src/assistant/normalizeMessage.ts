@@ -3,6 +3,10 @@ import { correctWord } from './correction';
 import { TOO_ADJECTIVES } from './data/requestWords';
 import { anyOf, wordTest } from './words';
 
+/** Amount words as people spell them, read as "alot" and "bit". */
+export const ALOT_SPELLINGS = ['alot', 'a lot', 'lots'];
+export const BIT_SPELLINGS = ['lil', 'tad', 'smidge'];
+
 /** Whole-word rewrites, in this order. */
 const REWRITES: readonly (readonly [RegExp, string])[] = [
   [wordTest('colou?r?full?'), 'colorful'],
@@ -14,8 +18,8 @@ const REWRITES: readonly (readonly [RegExp, string])[] = [
   [wordTest('did not'), 'didnt'],
   [wordTest('does not'), 'doesnt'],
   [wordTest('it is'), 'its'],
-  [wordTest('(?:alot|a lot|lots)'), 'alot'],
-  [wordTest('(?:lil|tad|smidge)'), 'bit'],
+  [wordTest(anyOf(ALOT_SPELLINGS)), 'alot'],
+  [wordTest(anyOf(BIT_SPELLINGS)), 'bit'],
 ];
 
 const TO_BEFORE_ADJECTIVE = wordTest(`(?:to|2|tu) (${anyOf(TOO_ADJECTIVES)})`);

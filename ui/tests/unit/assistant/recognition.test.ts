@@ -255,7 +255,10 @@ describe('findMap', () => {
 
 describe('stripGameNames', () => {
   test.each<[string, string, string]>([
-    ['Dark Souls 3 is too dark, more contrast', 'darksoulsiii', 'is too dark more contrast'],
+    ['Dark Souls 3 is too dark, more contrast', 'darksoulsiii', 'is too dark, more contrast'],
+    ['cs2: gamma 1.2, brightness -20', 'cs2', ': gamma 1.2, brightness -20'],
+    ['R.E.P.O. is too dark', 'repo', '. is too dark'],
+    ["Baldur's Gate 3, warmer", 'baldursgate3', ', warmer'],
     ['Dying Light 2 at night', 'dyinglight2', 'at night'],
     ['elden ring too dark & dull', 'eldenring', 'too dark & dull'],
   ])('%j', (message, id, want) => {
