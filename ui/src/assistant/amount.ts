@@ -3,15 +3,17 @@ import { padded } from './names';
 import type { Strength } from './types';
 import { has, tableTest } from './words';
 
-export const LITTLE = tableTest([
+export const LITTLE_WORDS = [
   'bit', 'slightly', 'little', 'touch', 'kinda', 'small', 'tiny', 'subtle', 'gently', 'somewhat',
   'not too much', 'barely',
-]);
-export const A_LOT = tableTest([
+];
+const LITTLE = tableTest(LITTLE_WORDS);
+export const A_LOT_WORDS = [
   'super', 'very', 'really', 'way', 'much', 'alot', 'extremely', 'max', 'maximum', 'insane',
   'insanely', 'crazy', 'ultra', 'far', 'hella', 'fully', 'completely', 'mega', 'extra',
   'as possible', 'af', 'pitch', 'so', 'absolutely', 'heavily', 'most', 'fucking', 'damn', 'ass',
-]);
+];
+const A_LOT = tableTest(A_LOT_WORDS);
 // A percentage next to one of these fields is a setting of that field, not a strength.
 const PERCENT_FIELDS = tableTest(['saturation', 'vibrance', 'contrast', 'brightness', 'gamma']);
 const PERCENTAGE = /(?<![0-9.])([0-9]+(?:\.[0-9]+)?) ?%/;

@@ -51,31 +51,36 @@ export const APPLY = whole(`(?:${anyOf(['yes', 'ok', 'okay', 'yeah'])} )?(?:plea
   anyOf(['apply', 'use', 'activate', 'enable'])}(?: ${anyOf(['it', 'this', 'that', 'now', 'the look', 'everywhere', 'please'])})*|${
   anyOf(['do it', 'yes', 'yeah', 'yep', 'sure', 'go ahead', 'put it on', 'turn it on'])}`);
 
-export const SAVE = tableTest(['save']);
+export const SAVE_WORDS = ['save'];
+export const SAVE = tableTest(SAVE_WORDS);
 
-export const LESS = tableTest([
+export const LESS_WORDS = [
   'less', 'too much', 'too strong', 'too intense', 'overkill', 'weaker', 'softer', 'tone it down',
   'tone that down', 'calm down', 'calm it down', 'half', 'lower', 'reduce', 'not so much',
   'not that much', 'not as much', 'not so strong', 'not that strong', 'not as strong', 'too far',
   'dial it back', 'back a bit', 'go back a bit', 'go back a little', 'too heavy', 'way too',
-]);
+];
+export const LESS = tableTest(LESS_WORDS);
 
 /** After a change that lowered something, "even less" goes on lowering it. */
 export const EVEN_LESS = tableTest(['even less']);
 
-export const MORE = tableTest([
+export const MORE_WORDS = [
   'more', 'again', 'stronger', 'further', 'keep going', 'still', 'not enough', 'harder', 'crank',
   'pump', 'another', 'higher', 'max', 'increase', 'go on', 'continue', 'extra',
-]);
+];
+export const MORE = tableTest(MORE_WORDS);
 
-export const PRAISE = tableTest([
+export const PRAISE_WORDS = [
   'perfect', 'love', 'good', 'nice', 'thanks', 'thank', 'ty', 'great', 'awesome', 'sick', 'fire',
   'beautiful', 'better', 'amazing', 'cool', 'goated', 'w', 'dope', 'lit',
-]);
+];
+export const PRAISE = tableTest(PRAISE_WORDS);
 
-export const PRAISE_BLOCKERS = tableTest([
+export const PRAISE_BLOCKER_WORDS = [
   'best', 'setting', 'settings', 'more', 'get', 'make', 'want', 'need', 'recommend', 'not', 'isnt',
-]);
+];
+export const PRAISE_BLOCKERS = tableTest(PRAISE_BLOCKER_WORDS);
 
 export const GREETING_WORDS = ['hi', 'hey', 'hello', 'yo', 'sup', 'help', 'hiya', 'wassup', 'whats up'];
 export const GREETING = new RegExp(`^ ${anyOf(GREETING_WORDS)} `);

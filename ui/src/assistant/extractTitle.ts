@@ -40,9 +40,9 @@ function cutTitle(candidate: string | null): string | null {
     if (list.length > 1 && onlyDigits(list[list.length - 1]!.text)) break;
     list.pop();
   }
-  // Only ordinary words and numbers left ("red 200", "dark 2") are no title.
-  if (list.length > 6 || list.every((word) => word.ordinary)) return null;
-  const title = list.map((word) => word.text).join(' ').replace(/[.:-]+$/, '');
+  // Only ordinary words, numbers and marks left ("red 200", "dark 2", "red -") are no title.
+  if (list.length > 6 || list.every((word) => word.ordinary || reduced(word.text) === '')) return null;
+  const title = list.map((word) => word.text).join(' ').replace(/[.:-]+$/, '').trim();
   if ((title.match(/[a-zA-Z0-9]/g) ?? []).length < 2) return null;
   return title === title.toLowerCase() ? titleCase(title) : title;
 }

@@ -1,7 +1,7 @@
 // The words and phrases that the assistant's own tables give a meaning. Game recognition never
 // takes them for part of a title: "red 200" sets a field, "hmm" and "perfect" name no game, and
 // "lil brighter" is a small step, not a game called Lil.
-import { A_LOT, LITTLE } from './amount';
+import { A_LOT_WORDS, LITTLE_WORDS } from './amount';
 import * as answer from './answerWords';
 import {
   AREA_TESTS, BLACK_TESTS, FLAG_TESTS, NIGHT_TESTS, PRAISE_TESTS, REFUSAL, REFUSAL_WORDS,
@@ -17,7 +17,7 @@ import { ALOT_SPELLINGS, BIT_SPELLINGS } from './normalizeMessage';
 import { tableTest } from './words';
 
 /** What people type while they think; a message of them alone asks for nothing. */
-const FILLERS = ['hm', 'hmm', 'hmmm', 'um', 'umm', 'uh'];
+export const FILLERS = ['hm', 'hmm', 'hmmm', 'um', 'umm', 'uh'];
 
 const { spot, standOut, pop } = VISIBILITY_FORMS;
 const ENTRIES: readonly string[] = [
@@ -30,7 +30,9 @@ const ENTRIES: readonly string[] = [
   ...STYLE_PATTERNS.flatMap(([, entries]) => entries),
   ...spot.verbs, ...spot.targets, ...standOut.who, ...standOut.then, ...pop.verbs, ...pop.then,
   ...SETTING_VERBS, ...EXTREMES, ...REFUSAL_WORDS.refusing, ...REFUSAL_WORDS.refused,
-  ...ALOT_SPELLINGS, ...BIT_SPELLINGS, ...answer.GREETING_WORDS,
+  ...LITTLE_WORDS, ...A_LOT_WORDS, ...ALOT_SPELLINGS, ...BIT_SPELLINGS,
+  ...answer.GREETING_WORDS, ...answer.PRAISE_WORDS, ...answer.PRAISE_BLOCKER_WORDS, ...answer.SAVE_WORDS,
+  ...answer.LESS_WORDS, ...answer.MORE_WORDS,
   ...Object.values(CURRENT_LOOK_WORDS).flat(),
   ...FILLERS,
 ];
@@ -39,11 +41,10 @@ const ENTRIES: readonly string[] = [
 // is that word's entry. Tests that reach across any run of words ("dont … touch") are left out
 // in favour of their words, or they would swallow a title standing between.
 const TESTS: readonly RegExp[] = [
-  tableTest(ENTRIES), LITTLE, A_LOT,
+  tableTest(ENTRIES),
   FLAG_TESTS.ownStrength, FLAG_TESTS.too, FLAG_TESTS.enough, FLAG_TESTS.negation, FLAG_TESTS.describingVerb,
   NIGHT_TESTS.nightMode, NIGHT_TESTS.likeNight, AREA_TESTS.dark, AREA_TESTS.bright, AREA_TESTS.darkDeeper,
   AREA_TESTS.cantSee, BLACK_TESTS.deeperStretch, BLACK_TESTS.crushed, REFUSAL.keep, PRAISE_TESTS.praise,
-  answer.PRAISE, answer.PRAISE_BLOCKERS, answer.SAVE, answer.LESS, answer.MORE,
 ];
 const OWN = new RegExp(TESTS.map((test) => test.source).join('|'), 'y');
 

@@ -29,6 +29,8 @@ export interface AskMessage {
 }
 
 interface UndoEntry {
+  /** The message whose step this is; undoing it takes back what that message says is on. */
+  message: number;
   mem: AskMemory | null;
   /** Absent: the step only changed the memory. Null: the everywhere look. */
   where?: GameTarget | null;
@@ -92,10 +94,12 @@ export function useAskSession() {
     writeLive(on);
   }, []);
 
-  const append = (message: Omit<AskMessage, 'id'>) => {
-    const id = nextId.current++;
+  const append = (message: Omit<AskMessage, 'id'>, id = nextId.current++) => {
     setMessages((list) => [...list, { ...message, id }]);
   };
+
+  const mark = (id: number, on: boolean, status: string | undefined) =>
+    setMessages((list) => list.map((m) => (m.id === id ? { ...m, on, status } : m)));
 
   const keepConfig = (next: Config) => {
     configNow.current = next;
@@ -147,8 +151,8 @@ export function useAskSession() {
     };
   };
 
-  /** The steps of one message after its answer was composed; gives the message to show. */
-  const carryOut = async (reply: AskReply): Promise<Omit<AskMessage, 'id'>> => {
+  /** The steps of one message after its answer was composed; gives the message to show as `id`. */
+  const carryOut = async (reply: AskReply, id: number): Promise<Omit<AskMessage, 'id'>> => {
     let text = reply.text;
     let status: string | undefined;
     let on = false;
@@ -159,6 +163,7 @@ export function useAskSession() {
         await undoStep(entry);
         undoStack.current.pop();
         memory.current = entry.mem;
+        mark(entry.message, false, undefined);
       } else {
         text = "There's nothing left to undo.";
       }
@@ -173,7 +178,7 @@ export function useAskSession() {
       const proposed = reply.look;
       const apply = reply.action === 'apply' || liveNow.current;
       const canPlace = !reply.game || target !== null;
-      const entry: UndoEntry = { mem: memory.current };
+      const entry: UndoEntry = { message: id, mem: memory.current };
       // An apply answer puts the remembered look on and leaves the memory as it is.
       const remember = () => {
         if (reply.action === 'apply') {
@@ -222,6 +227,8 @@ export function useAskSession() {
     busyNow.current = true;
     setBusy(true);
     append({ from: 'you', text, on: false });
+    // The answer's place in the log, known before its steps so that an undo entry can name it.
+    const id = nextId.current++;
     void (async () => {
       try {
         const a = await loadAssistant();
@@ -231,9 +238,9 @@ export function useAskSession() {
           // The list kept from before serves.
         }
         const reply = a.composeAnswer(text, memory.current, context(a));
-        append(await carryOut(reply));
+        append(await carryOut(reply, id), id);
       } catch (e) {
-        append({ from: 'brivel', text: `That didn't work: ${errorText(e)}`, on: false });
+        append({ from: 'brivel', text: `That didn't work: ${errorText(e)}`, on: false }, id);
       } finally {
         busyNow.current = false;
         setBusy(false);
@@ -249,9 +256,8 @@ export function useAskSession() {
     setBusy(true);
     try {
       const was = await applyLookTo(reply.look, target);
-      undoStack.current.push({ mem: memory.current, where: target, was });
-      const status = targetStatus(target, 'On your screen now, in everything without its own look.');
-      setMessages((list) => list.map((m) => (m.id === id ? { ...m, on: true, status } : m)));
+      undoStack.current.push({ message: id, mem: memory.current, where: target, was });
+      mark(id, true, targetStatus(target, 'On your screen now, in everything without its own look.'));
     } catch (e) {
       toast('bad', errorText(e));
     } finally {

@@ -6,6 +6,7 @@ import { ASK_HELP_TEXT } from '../../../src/assistant/data/knowledgeTexts';
 import { followUpChips, whyThisLook } from '../../../src/assistant/followUps';
 import type { LookOp } from '../../../src/assistant/types';
 import { LOOK_DEFAULTS } from '../../../src/data/lookDefaults';
+import type { Look } from '../../../src/types/config';
 import { changed, context, converse } from './conversation';
 import { DIALOGUES, said } from './dialogues';
 
@@ -86,6 +87,36 @@ describe('followUpChips', () => {
     [[{ t: 'style', s: 'best', n: 2 }, move('glare', -1), move('light', 1)], ['More', 'Less', 'Brighter', 'Darker', 'Undo']],
     [[], ['More', 'Less', 'Brighter', 'Darker', 'Undo']],
   ] as [LookOp[], string[]][])('%#', (ops, want) => expect(followUpChips(ops)).toEqual(want));
+});
+
+describe('each chip, pressed right after the change that offers it, does what it says', () => {
+  type Moved = (before: Look, after: Look) => boolean;
+  const up = (field: keyof Look): Moved => (a, b) => b[field]! > a[field]!;
+  const down = (field: keyof Look): Moved => (a, b) => b[field]! < a[field]!;
+  const UNDO = 'undo';
+  // The change, and for each chip it offers, in order, how the look must move (or an undo).
+  const rows: [string, [string, Moved | typeof UNDO][]][] = [
+    ['too dark', [['A bit brighter', up('gamma')], ['Too bright', down('gamma')], ['More contrast', up('contrast')], ['Undo', UNDO]]],
+    ['make it darker', [['A bit darker', down('gamma')], ['Too dark', up('gamma')], ['Undo', UNDO]]],
+    ['warmer', [['More', up('temperature')], ['Less', down('temperature')], ['Too yellow', down('temperature')], ['Undo', UNDO]]],
+    ['cooler', [['More', down('temperature')], ['Less', up('temperature')], ['Too blue', down('blue')], ['Undo', UNDO]]],
+    ['more color', [['More', up('saturation')], ['Too much', down('saturation')], ['Brighter', up('gamma')], ['Darker', down('gamma')]]],
+    ['less color', [['Even less', down('saturation')], ['A bit more color', up('saturation')], ['Undo', UNDO]]],
+    ...['more contrast', 'best settings for cs2'].map((change): [string, [string, Moved | typeof UNDO][]] => [change, [
+      ['More', change === 'more contrast' ? up('contrast') : up('saturation')],
+      ['Less', change === 'more contrast' ? down('contrast') : down('saturation')],
+      ['Brighter', up('gamma')], ['Darker', down('gamma')], ['Undo', UNDO],
+    ]]),
+  ];
+  test.each(rows)('after %j', (change, chips) => {
+    const [first] = converse([change]);
+    expect(first!.chips).toEqual(chips.map(([chip]) => chip));
+    for (const [chip, moved] of chips) {
+      const reply = converse([change, chip]).at(-1)!;
+      if (moved === UNDO) expect(reply.action, chip).toBe('undo');
+      else expect(reply.look && moved(first!.look!, reply.look), `${chip}: ${reply.text}`).toBe(true);
+    }
+  });
 });
 
 test('an empty message never reads the context', () => {

@@ -2,6 +2,7 @@
 // The tests check them; the benchmark times them.
 import { GAME_CATALOG } from '../../../src/assistant/catalog';
 import type { AskContext, AskReply } from '../../../src/assistant/answerTypes';
+import { KIND_REASONS } from '../../../src/assistant/data/answerTexts';
 import { ASK_HELP_TEXT } from '../../../src/assistant/data/knowledgeTexts';
 import { LOOK_DEFAULTS } from '../../../src/data/lookDefaults';
 import type { Look } from '../../../src/types/config';
@@ -18,6 +19,7 @@ export function said(reply: AskReply) {
     ...(reply.chips ? { chips: reply.chips } : {}),
     ...(reply.note ? { note: reply.note } : {}),
     ...(reply.action ? { action: reply.action } : {}),
+    game: reply.game?.name ?? null,
   };
 }
 
@@ -32,6 +34,10 @@ export interface Dialogue {
 const BRIGHTER_CHIPS = ['A bit brighter', 'Too bright', 'More contrast', 'Undo'];
 const UNCLEAR_CHIPS = ['Too dark', 'Too bright', 'Too much color', 'Looks washed out', 'Hard to see enemies'];
 const BRIGHTER = { gamma: 118, brightness: 5, shadows: 10 };
+const RICHER = { saturation: 190, vibrance: 85, contrast: 105 };
+const DARK_BEST = { saturation: 215, vibrance: 85, contrast: 105, gamma: 106, shadows: 14 };
+const UNCLEAR_TEXT = "I didn't get that one, so I left your colors alone. Try saying what's wrong with the picture, or pick one of these.";
+const THANKS_TEXT = 'Glad you like it. Want to keep it? Say "save it", or tell me what else to change.';
 
 export const DIALOGUES: readonly Dialogue[] = [
   { what: 'an empty message', messages: ['   '], want: { text: ASK_HELP_TEXT } },
@@ -107,4 +113,68 @@ export const DIALOGUES: readonly Dialogue[] = [
     want: { text: 'HDR lets a screen show much brighter highlights and more shades. It needs a monitor that gets bright enough. On cheaper ones it often looks washed out, and normal mode with a bit more contrast looks better. With Windows HDR on, some color filters behave differently.' } },
   { what: 'the current look after a change', messages: ['saturation 150', 'what are my settings'],
     want: { text: 'Right now: Saturation 150%. Everything else is at its normal value.' } },
+
+  // The assistant's own words are never a game: a filler, praise, a field, an amount.
+  { what: 'a filler is no request and no game', messages: ['hmm'],
+    want: { text: UNCLEAR_TEXT, chips: UNCLEAR_CHIPS, game: null } },
+  { what: 'after a filler the next change has no game', messages: ['hmm', 'brighter'],
+    want: { text: 'Made it brighter.', look: BRIGHTER, game: null } },
+  { what: 'praise after a change is thanks', messages: ['brighter', 'perfect'],
+    want: { text: THANKS_TEXT, chips: ['Save it', 'A bit more', 'Undo'], game: null } },
+  { what: 'praise first is thanks', messages: ['awesome'],
+    want: { text: 'Anytime. Tell me a game or how you want it to look.', game: null } },
+  { what: 'praise with a request is the best look', messages: ['make it look amazing'],
+    want: { text: 'Made it richer.', look: RICHER, game: null } },
+  { what: 'praise with more goes further', messages: ['brighter', 'perfect but a bit more'],
+    want: { text: 'Went further: a bit brighter.', look: { gamma: 127, brightness: 7, shadows: 14 }, game: null } },
+  ...([
+    ['red 200', { red: 150 }], ['blue 80', { blue: 80 }], ['temp 30', { temperature: 30 }],
+    ['warmth 20', { temperature: 20 }], ['sat 200', { saturation: 200 }], ['blacks 20', { blacks: 20 }],
+    ['min vibrance', { vibrance: 50 }], ['min gamma', { gamma: 50 }], ['green 120', { green: 120 }],
+  ] as const).map(([message, changes]): Dialogue => ({
+    what: `the setting ${message}`, messages: [message], want: { text: 'Done.', look: changes, game: null },
+  })),
+  { what: 'a setting and a colour word', messages: ['red 120, ruby'],
+    want: { text: 'Made it redder.', look: { red: 120 }, game: null } },
+  { what: 'a field word that moves', messages: ['blacks pop more'],
+    want: { text: 'Made it deeper in the blacks.', look: { blacks: 22 }, game: null } },
+  { what: 'an amount word as people spell it', messages: ['lil brighter'],
+    want: { text: 'Made it a bit brighter.', look: { gamma: 109, brightness: 2, shadows: 4 }, game: null } },
+  { what: 'the current settings, with no game', messages: ['saturation 150', 'what are my current settings'],
+    want: { text: 'Right now: Saturation 150%. Everything else is at its normal value.', game: null } },
+  { what: 'the current settings at normal', messages: ['what are my current settings'],
+    want: { text: 'Right now everything is at normal Windows colors.', game: null } },
+  { what: 'a refusal stays a refusal', messages: ['dont touch the colors, just brighter'],
+    want: { text: 'Made it a bit brighter.', look: { gamma: 109, brightness: 2, shadows: 4 }, game: null } },
+
+  // A game's name cut out of a message leaves its clauses apart.
+  { what: 'a game named before its clauses', messages: ['valorant, warmer, less contrast'],
+    want: { text: 'Made it warmer and lower in contrast for VALORANT.', look: { temperature: 20, contrast: 92 } } },
+  { what: 'the same clauses without a game', messages: ['warmer, less contrast'],
+    want: { text: 'Made it warmer and lower in contrast.', look: { temperature: 20, contrast: 92 }, game: null } },
+  { what: 'a game named in the first clause', messages: ['cs2 brighter, less saturation'],
+    want: { text: 'Made it brighter and less colorful for Counter-Strike 2.', game: 'Counter-Strike 2',
+      look: { saturation: 80, gamma: 118, brightness: 5, shadows: 10 } } },
+  { what: 'a game whose name reads dark, with a complaint and a wish', messages: ['Dark Souls 3 is too dark, more contrast'],
+    want: { text: 'Got it, too dark. I made it brighter and higher in contrast for Dark Souls III.',
+      look: { gamma: 118, brightness: 5, shadows: 10, contrast: 108 } } },
+  { what: 'a number keeps its point when the game is cut out', messages: ['cs2 gamma 1.2'],
+    want: { text: 'Done for Counter-Strike 2.', look: { gamma: 120 } } },
+
+  // A genre without a game gets that kind's best look.
+  { what: 'a dark shooter', messages: ['best settings for a dark shooter'],
+    want: { text: `Here's what I'd use. ${KIND_REASONS.dark}`, look: DARK_BEST, game: null } },
+  { what: 'a shooter', messages: ['best settings for a shooter'],
+    want: { text: `Here's what I'd use. ${KIND_REASONS.tactical}`, game: null,
+      look: { saturation: 190, vibrance: 85, contrast: 107, highlights: -6, shadows: 6 } } },
+  { what: 'horror games', messages: ['what look for horror games'],
+    want: { text: `Here's what I'd use. ${KIND_REASONS.dark}`, look: DARK_BEST, game: null } },
+  { what: 'a genre after a game is about the genre', messages: ['best settings for cs2', 'best settings for a horror game'],
+    want: { text: `Here's what I'd use. ${KIND_REASONS.dark}`, look: DARK_BEST, game: null } },
+
+  // "Even less" goes on lowering what the change lowered.
+  { what: 'even less after less color', messages: ['less color', 'Even less'],
+    want: { text: 'Went further: less colorful.', look: { saturation: 60 } } },
+  { what: 'even less after more color eases back', messages: ['more color', 'even less'],
+    want: { text: 'Eased it back about halfway.', look: { saturation: 145, vibrance: 68, contrast: 103 } } },
 ];

@@ -1,5 +1,21 @@
 import { describe, expect, test } from 'vitest';
+import { A_LOT_WORDS, LITTLE_WORDS } from '../../../src/assistant/amount';
+import * as answerWords from '../../../src/assistant/answerWords';
+import { GAME_CATALOG, GAME_MAPS } from '../../../src/assistant/catalog';
+import { REFUSAL_WORDS } from '../../../src/assistant/clauseWords';
 import { correctWord } from '../../../src/assistant/correction';
+import { AXES } from '../../../src/assistant/data/axisWords';
+import { ORDINARY_WORDS } from '../../../src/assistant/data/ordinaryWords';
+import { AMBIGUOUS_NAMES } from '../../../src/assistant/data/recognitionWords';
+import {
+  COLOR_SYNONYMS, DESCRIPTION_START, FIELD_WORDS, LESS_WORDS, MORE_WORDS, REQUEST_WORDS, TOO_ADJECTIVES,
+} from '../../../src/assistant/data/requestWords';
+import { STYLE_PATTERNS } from '../../../src/assistant/data/styleWords';
+import { EXTREMES, SETTING_VERBS } from '../../../src/assistant/explicitSettings';
+import { CURRENT_LOOK_WORDS } from '../../../src/assistant/knowledge';
+import { normalizeName } from '../../../src/assistant/names';
+import { ALOT_SPELLINGS, BIT_SPELLINGS } from '../../../src/assistant/normalizeMessage';
+import { FILLERS } from '../../../src/assistant/ownWords';
 import { CORRECTION_WORDS } from '../../../src/assistant/data/correctionWords';
 import { findMap } from '../../../src/assistant/maps';
 import { parseRequest } from '../../../src/assistant/parseRequest';
@@ -50,6 +66,44 @@ function checkGame(message: string, game: GameProfile | null): void {
   expect(game.id, message).toMatch(/^[a-z0-9]*$/);
   for (const trait of game.traits ?? []) expect(TRAIT_IDS, message).toContain(trait);
 }
+
+describe('over messages made only of the assistant\'s own words', () => {
+  // Every word that a table of the assistant gives a meaning, and the ordinary words, without
+  // those that name a game or a map; numbers and punctuation between them.
+  const gameNames = new Set([...AMBIGUOUS_NAMES, ...GAME_CATALOG.flatMap((g) => g.aliases),
+    ...GAME_MAPS.flatMap((m) => m.aliases)].map(normalizeName));
+  const plain = (entry: string) => entry.replace(/…$/, '').replace(/\(s\)$/, 's');
+  const words = [
+    ...ORDINARY_WORDS, ...CORRECTION_WORDS, ...TOO_ADJECTIVES, ...LESS_WORDS, ...MORE_WORDS, ...REQUEST_WORDS,
+    ...DESCRIPTION_START.fillers, ...DESCRIPTION_START.openers, ...FIELD_WORDS.flatMap(([, w]) => w),
+    ...COLOR_SYNONYMS.flatMap(([base, w]) => [base, ...w]), ...STYLE_PATTERNS.flatMap(([, w]) => w),
+    ...AXES.flatMap((a) => [...a.up, ...a.down, ...a.nouns]), ...LITTLE_WORDS, ...A_LOT_WORDS,
+    ...SETTING_VERBS, ...EXTREMES, ...REFUSAL_WORDS.refusing, ...REFUSAL_WORDS.refused,
+    ...ALOT_SPELLINGS, ...BIT_SPELLINGS, ...Object.values(CURRENT_LOOK_WORDS).flat(), ...FILLERS,
+    ...answerWords.GREETING_WORDS, ...answerWords.PRAISE_WORDS, ...answerWords.PRAISE_BLOCKER_WORDS,
+    ...answerWords.SAVE_WORDS, ...answerWords.LESS_WORDS, ...answerWords.MORE_WORDS,
+  ].map(plain).filter((word) => !gameNames.has(normalizeName(word)));
+  const numbers = ['2', '3', '7', '20', '150', '1.2', '30%', '-20', '+15'];
+  const marks = [' ', ' ', ' ', ', ', '! ', '? ', '. ', ' - ', ' but '];
+
+  test('never make up a game', () => {
+    const random = randomSource(11);
+    const pick = <T,>(list: readonly T[]) => list[Math.floor(random() * list.length)]!;
+    const madeUp: string[] = [];
+    for (let i = 0; i < 3000; i++) {
+      let message = '';
+      for (let n = 1 + Math.floor(random() * 7); n > 0; n--) {
+        let word = random() < 0.15 ? pick(numbers) : pick(words);
+        if (random() < 0.2) word = word.toUpperCase();
+        else if (random() < 0.2) word = word[0]!.toUpperCase() + word.slice(1);
+        message += word + pick(marks);
+      }
+      const game = recognizeGame(message, []);
+      if (game?.guessed) madeUp.push(`${message} → ${game.name}`);
+    }
+    expect(madeUp).toEqual([]);
+  });
+});
 
 // Thousands of messages take a few seconds on a busy machine, more than a unit test's default.
 describe('over generated messages', { timeout: 60_000 }, () => {

@@ -4,8 +4,10 @@ import { extractTitle } from '../../../src/assistant/extractTitle';
 import { findCatalogGame, findLocalGame } from '../../../src/assistant/findGame';
 import { guessKind, guessSequel, guessedGame } from '../../../src/assistant/guess';
 import { findMap, gameFromMap, withMap } from '../../../src/assistant/maps';
-import { mentions } from '../../../src/assistant/mentions';
+import { isAmbiguousName, mentions } from '../../../src/assistant/mentions';
 import { nameVariants } from '../../../src/assistant/nameVariants';
+import { parseRequest } from '../../../src/assistant/parseRequest';
+import { normalizeName } from '../../../src/assistant/names';
 import { recognizeGame } from '../../../src/assistant/recognizeGame';
 import { stripGameNames } from '../../../src/assistant/stripGameNames';
 import type { GameProfile, LocalGame } from '../../../src/assistant/types';
@@ -101,6 +103,30 @@ describe('recognizeGame', () => {
     expect(recognizeGame('terraria deluxe farm colors', local)).toEqual(
       { ...game('terraria'), exes: ['tdf.exe'] });
   });
+});
+
+describe('every name and alias of the catalogue', () => {
+  const names = GAME_CATALOG.flatMap((entry) => [...new Set([entry.name, ...entry.aliases])].map(
+    (name): [string, GameProfile] => [name, entry]));
+  // A name that is also an ordinary word counts only where it plainly names a game.
+  const requests = (name: string) => [
+    name, `best settings for ${name}`, `playing ${name} and its too dark`,
+    ...(isAmbiguousName(normalizeName(name)) ? [] : [`${name} brighter`, `make ${name} warmer`]),
+  ];
+
+  test.each(names)('%j finds its game alone and inside a request', (name, entry) => {
+    for (const message of requests(name)) {
+      const found = recognizeGame(message, []);
+      expect({ message, id: found?.id, guessed: found?.guessed }).toEqual({ message, id: entry.id, guessed: undefined });
+    }
+  });
+
+  test.each(names.filter(([name]) => !isAmbiguousName(normalizeName(name))))(
+    '%j leaves only the request to read', (name) => {
+      const message = `make ${name} warmer`;
+      expect(parseRequest(stripGameNames(message, recognizeGame(message, []), []))).toEqual(
+        [{ t: 'move', a: 'warmth', d: 1, n: 2, complaint: false }]);
+    });
 });
 
 describe('mentions', () => {
@@ -218,6 +244,14 @@ describe('extractTitle', () => {
     ['make it brighter', null],
     ['too dark', null],
     ['play a b c d e f g h', null],
+    // The assistant's own words are never part of a title, and own words and numbers alone are none.
+    ...['hmm', 'Hmmmm', 'perfect', 'awesome', 'red 200', 'sat 200', 'min vibrance', 'lil brighter',
+      'what are my current settings', 'dont touch the colors, just brighter', 'blacks pop more', 'dark 2', 'red -', 'blue light - 20']
+      .map((message): [string, null] => [message, null]),
+    ['make awesome Hollow Tree Valley brighter', 'Hollow Tree Valley'],
+    ['Frost Garden - too dark', 'Frost Garden'],
+    ['make Red Hollow 2 warmer', 'Red Hollow 2'],
+    ['best settings for moonlit harbor, lil brighter', 'Moonlit Harbor'],
   ])('%j', (message, title) => {
     expect(extractTitle(message)).toBe(title);
   });
