@@ -1,7 +1,7 @@
 import { Icon } from '../../controls/icons';
 import { SceneThumbnail } from '../../scenes/SceneThumbnail';
 import type { AskReply } from '../../assistant/answerTypes';
-import type { AskMessage } from './useAskSession';
+import type { AskMessage } from './askSteps';
 import type { GameTarget } from './askRules';
 
 export interface AskCardProps {

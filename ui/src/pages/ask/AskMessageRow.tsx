@@ -1,7 +1,7 @@
 import { Icon } from '../../controls/icons';
 import type { GameTarget } from './askRules';
 import { AskCard } from './AskCard';
-import type { AskMessage } from './useAskSession';
+import type { AskMessage } from './askSteps';
 
 export interface AskMessageRowProps {
   message: AskMessage;
