@@ -175,6 +175,19 @@ describe('behind a fake shell', () => {
     await page.context().close();
   });
 
+  test('an undone answer no longer says it is on, at both window sizes', async () => {
+    for (const [size, name] of [[WINDOW, 'ask-undone'], [{ width: 1000, height: 660 }, 'ask-undone-small']] as const) {
+      const { page } = await start('', nothingRunning, size);
+      await say(page, 'best settings for a dark shooter');
+      expect(await status(page)).toBe('On your screen now.');
+      expect(await say(page, 'undo')).toBe('Okay, I put it back to how it was before that change.');
+      expect(await page.locator('.ask-status').count()).toBe(0);
+      await page.waitForTimeout(400);
+      await shot(page, name);
+      await page.context().close();
+    }
+  });
+
   test('a game that is not on this PC waits for Use everywhere', async () => {
     const { page, sent } = await start();
     await say(page, 'make Hollow Tree Valley brighter');
