@@ -7,12 +7,12 @@ import {
   SAMPLE_RUNNING_APPS, sampleConfig, sampleDisplays, sampleQrSvg,
 } from './sampleState';
 import { CoreError } from '../lib/errors';
-import type { Config, GameLook, Look, Setting } from '../types/config';
+import type { Config, GameLook, Look } from '../types/config';
 import type { Active, EngineStatus } from '../types/engine';
+import type { CommandAnswer, CommandArgs, CommandName, SharedLook } from '../types/ipc';
 import type { DisplayTrial, PhoneStatus } from '../types/system';
 
 type Handler = (payload: unknown) => void;
-type Args = Record<string, unknown>;
 
 const LOOK_CODE_PREFIX = 'BRIVEL-LOOK-';
 const NOT_A_CODE = "That isn't a look code. Look codes start with BRIVEL-LOOK-.";
@@ -119,28 +119,28 @@ export function createSampleBackend(query: string, delayMs = 40): SampleBackend 
     return d;
   }
 
-  function upsertGame(a: Args): void {
+  function upsertGame(a: CommandArgs<'game_upsert'>): void {
     const exe = sampleExeName(a.exe);
     if (exe === '') throw new CoreError(PICK_EXE);
     const given = typeof a.name === 'string' ? a.name : '';
     const entry: GameLook = {
       exe,
       name: given.trim() === '' ? exe.slice(0, -'.exe'.length) : given,
-      look: a.look as Look,
+      look: a.look,
     };
     config.games = config.games.filter((g) => g.exe !== exe && g.exe !== a.previousExe);
     config.games.push(entry);
     config.games.sort((x, y) => x.name.localeCompare(y.name));
   }
 
-  function tryDisplay(a: Args): DisplayTrial {
+  function tryDisplay(a: CommandArgs<'display_try'>): DisplayTrial {
     const d = display(a.device);
     trialCounter += 1;
     const mine: DisplayTrial = {
       token: trialCounter,
       device: d.device,
       previous: copy(d.current),
-      applied: copy(a.setting as Setting),
+      applied: copy(a.setting),
       seconds: 15,
     };
     trial = mine;
@@ -154,82 +154,85 @@ export function createSampleBackend(query: string, delayMs = 40): SampleBackend 
     return mine;
   }
 
-  function answer(command: string, a: Args): unknown {
-    switch (command) {
-      case 'app_info': return SAMPLE_APP_INFO;
-      case 'state_get': return { config, active, engine };
-      case 'engine_status': return engine;
-      case 'set_enabled': config.enabled = Boolean(a.on); reevaluate(); return config;
-      case 'set_auto_switch': config.autoSwitch = Boolean(a.on); return config;
-      case 'set_default_look': config.defaultLook = a.look as Look; reevaluate(); return config;
-      case 'preview_look': editing = (a.look as Look | null) ?? null; reevaluate(); return null;
-      case 'set_compare': compare = Boolean(a.on); reevaluate(); return null;
-      case 'game_upsert': upsertGame(a); return config;
-      case 'game_remove': config.games = config.games.filter((g) => g.exe !== a.exe); return config;
-      case 'saved_add':
-        config.saved = config.saved.filter((s) => s.name !== a.name);
-        config.saved.push({ name: String(a.name), look: a.look as Look });
-        return config;
-      case 'saved_remove': config.saved = config.saved.filter((s) => s.name !== a.name); return config;
-      case 'set_dark_boost': config.darkBoost = a.boost as Config['darkBoost']; return config;
-      case 'set_zoom': {
-        const zoom = a.zoom as Config['zoom'];
-        config.zoom = { ...zoom, level: Math.min(400, Math.max(150, zoom.level)) };
-        return config;
-      }
-      case 'set_crosshair':
-        config.crosshair = a.crosshair as Config['crosshair'];
-        emit('config-changed', config);
-        return config;
-      case 'set_hotkeys': config.hotkeys = a.hotkeys as Config['hotkeys']; return config;
-      case 'set_ui': config.ui = a.ui as Config['ui']; return config;
-      case 'tray_hint_done': config.trayHintShown = true; return null;
-      case 'hide_window':
-      case 'app_quit':
-        return null;
-      case 'share_encode': return encodeLookCode(a.name, a.look);
-      case 'share_decode': return decodeLookCode(a.code);
-      case 'installed_games': return SAMPLE_INSTALLED_GAMES;
-      case 'running_apps': return SAMPLE_RUNNING_APPS;
-      case 'gamma_range_get': return false;
-      case 'gamma_range_unlock': return true;
-      case 'phone_get': return phone;
-      case 'phone_start':
-        phone = { on: true, url: SAMPLE_PHONE_URL, qr: sampleQrSvg(), error: null };
-        return phone;
-      case 'phone_stop':
-        phone = { on: false, url: null, qr: null, error: null };
-        return phone;
-      case 'display_list': return displays;
-      case 'display_try': return tryDisplay(a);
-      case 'display_keep':
-        if (trial?.token !== a.token) throw new CoreError(TIMED_OUT);
-        trial = null;
-        return 'kept';
-      case 'display_revert': {
-        const pending = trial;
-        if (pending?.token !== a.token || !pending) return 'timedOut';
-        display(pending.device).current = copy(pending.previous);
-        trial = null;
-        return 'reverted';
-      }
-      case 'display_set_hdr': {
-        const d = display(a.device);
-        if (d.hdr) d.hdr.enabled = Boolean(a.on);
-        return null;
-      }
-      case 'autostart_get': return autostart;
-      case 'autostart_set': autostart = Boolean(a.on); return autostart;
-      default:
-        throw new CoreError(`mock: unknown command ${command}`);
-    }
+  // One handler a command, typed by the page's own command table: a command the core
+  // changes fails the type check here too.
+  const handlers: { [C in CommandName]: (a: CommandArgs<C>) => CommandAnswer<C> } = {
+    app_info: () => SAMPLE_APP_INFO,
+    state_get: () => ({ config, active, engine }),
+    engine_status: () => engine,
+    set_enabled: (a) => { config.enabled = a.on; reevaluate(); return config; },
+    set_auto_switch: (a) => { config.autoSwitch = a.on; return config; },
+    set_default_look: (a) => { config.defaultLook = a.look; reevaluate(); return config; },
+    preview_look: (a) => { editing = a.look ?? null; reevaluate(); return null; },
+    set_compare: (a) => { compare = a.on; reevaluate(); return null; },
+    game_upsert: (a) => { upsertGame(a); return config; },
+    game_remove: (a) => { config.games = config.games.filter((g) => g.exe !== a.exe); return config; },
+    saved_add: (a) => {
+      config.saved = config.saved.filter((s) => s.name !== a.name);
+      config.saved.push({ name: a.name, look: a.look });
+      return config;
+    },
+    saved_remove: (a) => { config.saved = config.saved.filter((s) => s.name !== a.name); return config; },
+    set_dark_boost: (a) => { config.darkBoost = a.boost; return config; },
+    set_zoom: (a) => { config.zoom = { ...a.zoom, level: Math.min(400, Math.max(150, a.zoom.level)) }; return config; },
+    set_crosshair: (a) => {
+      config.crosshair = a.crosshair;
+      emit('config-changed', config);
+      return config;
+    },
+    set_hotkeys: (a) => { config.hotkeys = a.hotkeys; return config; },
+    set_ui: (a) => { config.ui = a.ui; return config; },
+    tray_hint_done: () => { config.trayHintShown = true; return null; },
+    hide_window: () => null,
+    app_quit: () => null,
+    share_encode: (a) => encodeLookCode(a.name, a.look),
+    share_decode: (a) => decodeLookCode(a.code) as SharedLook,
+    installed_games: () => [...SAMPLE_INSTALLED_GAMES],
+    running_apps: () => [...SAMPLE_RUNNING_APPS],
+    gamma_range_get: () => false,
+    gamma_range_unlock: () => true,
+    phone_get: () => phone,
+    phone_start: () => {
+      phone = { on: true, url: SAMPLE_PHONE_URL, qr: sampleQrSvg(), error: null };
+      return phone;
+    },
+    phone_stop: () => {
+      phone = { on: false, url: null, qr: null, error: null };
+      return phone;
+    },
+    display_list: () => displays,
+    display_try: (a) => tryDisplay(a),
+    display_keep: (a) => {
+      if (trial?.token !== a.token) throw new CoreError(TIMED_OUT);
+      trial = null;
+      return 'kept';
+    },
+    display_revert: (a) => {
+      const pending = trial;
+      if (pending?.token !== a.token || !pending) return 'timedOut';
+      display(pending.device).current = copy(pending.previous);
+      trial = null;
+      return 'reverted';
+    },
+    display_set_hdr: (a) => {
+      const d = display(a.device);
+      if (d.hdr) d.hdr.enabled = a.on;
+      return null;
+    },
+    autostart_get: () => autostart,
+    autostart_set: (a) => { autostart = a.on; return autostart; },
+  };
+
+  function answer(command: string, args: object): unknown {
+    if (!Object.hasOwn(handlers, command)) throw new CoreError(`mock: unknown command ${command}`);
+    return (handlers[command as CommandName] as (a: object) => unknown)(args);
   }
 
   return {
     async call(command, args = {}) {
       await new Promise((resolve) => setTimeout(resolve, delayMs));
       // Copied in too: a caller that changes its argument later must not reach the state.
-      return copy(answer(command, copy(args) as Args));
+      return copy(answer(command, copy(args)));
     },
     async listen(name, handler) {
       let set = subscribers.get(name);

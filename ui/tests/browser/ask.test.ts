@@ -111,6 +111,26 @@ describe('on the sample backend', () => {
     }
   });
 
+  test('each new message brings the end marker into view at the log\'s bottom; only the log scrolls', async () => {
+    const { page } = await openPage(browser, served.url);
+    await toAsk(page);
+    for (const text of ['Best settings for Elden Ring', 'a bit brighter', 'more vivid', 'warmer']) await say(page, text);
+    await page.waitForTimeout(800); // past the smooth scroll
+    const where = await page.evaluate(() => {
+      const log = document.querySelector('.ask-log')!;
+      const marker = log.lastElementChild!;
+      const [l, m] = [log.getBoundingClientRect(), marker.getBoundingClientRect()];
+      return {
+        last: marker.className,
+        scrolled: log.scrollTop > 0,
+        atBottom: Math.abs(m.bottom - l.bottom) <= 1,
+        page: document.querySelector('.content')!.scrollTop,
+      };
+    });
+    expect(where).toEqual({ last: 'ask-end', scrolled: true, atBottom: true, page: 0 });
+    await page.context().close();
+  });
+
   test('the diagnosis reads the engine: no colour filter', async () => {
     const { page } = await openPage(browser, `${served.url}?nofilter`);
     await toAsk(page);

@@ -2,9 +2,13 @@
 // shell whose core is the sample backend, so that what the page sends can be watched.
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
+import { LOOK_DEFAULTS } from '../../src/data/lookDefaults';
+import { KNOWN_GAMES, SCENE_LOOKS } from '../../src/data/sceneLooks';
+import { createSampleBackend, type SampleBackend } from '../../src/sample/mock';
+import type { StateSnapshot } from '../../src/types/ipc';
 import { DIST, launchBrowser, outputDir } from './browser';
 import { buildHost } from './host/buildHost';
-import { openPage, toastTexts } from './pages';
+import { MIN_WINDOW, openPage, toastTexts, WINDOW } from './pages';
 import { sampleShell, type SampleShellOptions } from './sampleShell';
 import { servePage, type ServedPage } from './server';
 import { dragSlider, watchCommands, type Sent } from './watch';
@@ -131,8 +135,8 @@ describe('on the sample backend', () => {
 });
 
 describe('behind a fake shell', () => {
-  async function start(slow?: SampleShellOptions['slow']) {
-    const s = await servePage(DIST, sampleShell({ slow }));
+  async function start(slow?: SampleShellOptions['slow'], sample?: SampleBackend) {
+    const s = await servePage(DIST, sampleShell({ slow, sample }));
     opened.push(s);
     const context = await browser.newContext({ viewport: { width: 1240, height: 820 } });
     const page = await context.newPage();
@@ -193,6 +197,30 @@ describe('behind a fake shell', () => {
     await page.waitForTimeout(900);
     expect(await code.inputValue()).toBe(newest);
     expect(atob(newest.slice(12).replace(/-/g, '+').replace(/_/g, '/'))).toContain('"name":"My look!"');
+    await page.context().close();
+  });
+
+  test('every tile\'s name reads whole at both window sizes, saved names of 20 characters too', async () => {
+    const sample = createSampleBackend('', 0);
+    for (const name of ['Supercalifragilistic', 'Night ranked evening']) await sample.call('saved_add', { name, look: LOOK_DEFAULTS });
+    const saved = ((await sample.call('state_get')) as StateSnapshot).config.saved.map((s) => s.name);
+    const { page } = await start(undefined, sample);
+    const groups = [...KNOWN_GAMES.map((g) => ({ id: g.id, names: SCENE_LOOKS.filter((s) => s.game === g.id).map((s) => s.name) })),
+      { id: 'yours', names: saved }];
+    for (const size of [WINDOW, MIN_WINDOW]) {
+      await page.setViewportSize(size);
+      for (const { id, names } of groups) {
+        await page.getByRole('combobox', { name: 'Scene look group' }).selectOption(id);
+        // Each name: its whole text, nothing hidden in its own box, and inside its tile.
+        const shown = await page.locator('.thumbs .thumb').evaluateAll((tiles) => tiles.map((tile) => {
+          const name = tile.querySelector('.name') as HTMLElement;
+          const [t, n] = [tile.getBoundingClientRect(), name.getBoundingClientRect()];
+          const whole = name.scrollWidth <= name.clientWidth && n.left >= t.left && n.right <= t.right && n.bottom <= t.bottom;
+          return whole ? name.textContent : `cut: ${name.textContent}`;
+        }));
+        expect(shown, `${id} at ${size.width}x${size.height}`).toEqual(names);
+      }
+    }
     await page.context().close();
   });
 });

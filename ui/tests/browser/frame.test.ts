@@ -3,7 +3,7 @@ import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import type { Browser } from 'playwright-core';
 import { MORE_PAGE, NAV_PAGES } from '../../src/data/navPages';
 import { DIST, launchBrowser } from './browser';
-import { historyButton, openPage, toastTexts } from './pages';
+import { historyButton, MIN_WINDOW, openPage, toastTexts, WINDOW } from './pages';
 import { servePage, type ServedPage } from './server';
 
 let browser: Browser;
@@ -88,7 +88,7 @@ describe('power switch', () => {
 });
 
 describe('title bar and rail keep their shape', () => {
-  test('the switch does not move when its text changes, and every rail label stays on one line', async () => {
+  test('the switch does not move when its text changes', async () => {
     const { page } = await openPage(browser, served.url);
     await page.getByText('Colors on').waitFor();
     const place = () => page.evaluate(() => {
@@ -99,11 +99,22 @@ describe('title bar and rail keep their shape', () => {
     await page.locator('.power').getByRole('switch').click();
     await page.locator('.power', { hasText: 'Paused' }).waitFor();
     expect(await place()).toEqual(on);
+    await page.context().close();
+  });
 
-    const labels = await page.locator('.rail-item > span:not(.dot)').evaluateAll((spans) =>
-      spans.map((s) => [s.textContent, s.getClientRects().length, s.getBoundingClientRect().height]));
-    const oneLine = labels[0][2];
-    for (const [label, rects, height] of labels) expect([label, rects, height]).toEqual([label, 1, oneLine]);
+  test('every rail label lies inside its item at both window sizes, and a short rail scrolls', async () => {
+    const { page } = await openPage(browser, served.url);
+    await page.getByText('Colors on').waitFor();
+    for (const size of [WINDOW, MIN_WINDOW]) {
+      await page.setViewportSize(size);
+      const outside = await page.locator('.rail-item > span:not(.dot)').evaluateAll((spans) => spans.filter((s) => {
+        const [label, item] = [s.getBoundingClientRect(), s.parentElement!.getBoundingClientRect()];
+        return label.left < item.left || label.right > item.right || label.bottom > item.bottom;
+      }).map((s) => s.textContent));
+      expect(outside, `${size.width}x${size.height}`).toEqual([]);
+    }
+    const rail = await page.locator('.rail').evaluate((r) => [getComputedStyle(r).overflowY, r.scrollHeight > r.clientHeight]);
+    expect(rail).toEqual(['auto', true]);
     await page.context().close();
   });
 });

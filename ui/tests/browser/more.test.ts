@@ -28,6 +28,10 @@ describe('More', () => {
     await page.getByText('Is it safe with anti-cheat?').click();
     expect(await page.locator('details.faq').evaluateAll((ds) => ds.map((d) => (d as HTMLDetailsElement).open)))
       .toEqual([false, true, false, true, false, false]);
+    expect(await page.locator('.faq summary').evaluateAll((qs) => [...new Set(qs.map((q) => {
+      const { fontSize, fontWeight } = getComputedStyle(q);
+      return `${fontSize} ${fontWeight}`;
+    }))])).toEqual(['13.5px 600']);
     await page.waitForTimeout(200);
     await shots(page, outputDir(), 'more');
 

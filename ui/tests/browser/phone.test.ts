@@ -3,7 +3,7 @@ import { describe, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { SAMPLE_PHONE_URL, sampleQrSvg } from '../../src/sample/sampleState';
 import { outputDir } from './browser';
-import { shots, toastTexts } from './pages';
+import { MIN_WINDOW, shots, toastTexts, WINDOW } from './pages';
 import { pagesOnSampleShell } from './sampleShell';
 import type { Sent } from './watch';
 
@@ -13,6 +13,27 @@ const phoneCalls = async (sent: () => Promise<Sent[]>) =>
 const toggle = (page: Page) => page.getByRole('switch', { name: 'Phone control' });
 
 describe('Phone', () => {
+  test('the link field shows the whole link at both window sizes', async () => {
+    // The longest address a home network gives: four three-digit parts.
+    const url = 'http://192.168.178.100:47829/?t=5f3c9a1e7b2d4c86a0e1f9b3d7c5a28e';
+    const { page } = await open({
+      answer: (c) => (c === 'phone_start' ? { ok: { on: true, url, qr: sampleQrSvg(), error: null } } : undefined),
+    });
+    await page.getByRole('button', { name: 'Turn on' }).click();
+    const field = page.getByRole('textbox', { name: 'Phone link' });
+    await field.waitFor();
+    for (const size of [WINDOW, MIN_WINDOW]) {
+      await page.setViewportSize(size);
+      const shown = await field.evaluate((f: HTMLInputElement | HTMLTextAreaElement) => {
+        const [box, panel] = [f.getBoundingClientRect(), f.closest('.panel')!.getBoundingClientRect()];
+        const whole = f.scrollWidth <= f.clientWidth && f.scrollHeight <= f.clientHeight && box.right <= panel.right;
+        return whole ? f.value : `cut: ${f.value}`;
+      });
+      expect(shown, `${size.width}x${size.height}`).toBe(url);
+    }
+    await page.context().close();
+  });
+
   test('on and off: a start under way blocks a second one; the pairing view shows the core\'s image and link', async () => {
     const { page, sent } = await open({ slow: (c) => (c === 'phone_start' ? 2000 : 0) });
     await page.waitForTimeout(200);

@@ -27,6 +27,39 @@ async function startTrial(page: Page) {
 }
 
 describe('Resolution', () => {
+  test('the measures of the current mode, its aspect box and the mode buttons, at both window sizes', async () => {
+    const { page } = await open();
+    // Another size chosen, so the current one shows only its outline.
+    await page.locator('.res-btn', { hasText: '1600 × 900' }).click();
+    for (const size of [WINDOW, MIN_WINDOW]) {
+      await page.setViewportSize(size);
+      await page.waitForTimeout(300); // past the buttons' colour transitions
+      const measures = await page.evaluate(() => {
+        const css = (selector: string, pseudo?: string) => getComputedStyle(document.querySelector(selector)!, pseudo);
+        const box = document.querySelector('.res-aspect-box')!.getBoundingClientRect();
+        const inner = css('.res-aspect-box', '::before');
+        const buttons = Array.from(document.querySelectorAll('.res-btn')).map((b) => [b.getBoundingClientRect().height, getComputedStyle(b).borderRadius]);
+        return {
+          big: css('.res-big').fontSize,
+          box: [box.width, box.height],
+          inner: [inner.borderTopStyle, inner.borderTopColor],
+          buttons: [...new Set(buttons.map(([h, r]) => `${h} ${r}`))],
+          current: css('.res-btn.now').borderTopColor,
+          chosen: css('.res-grid.sizes .res-btn.on').fontWeight,
+        };
+      });
+      expect(measures, `${size.width}x${size.height}`).toEqual({
+        big: '40px',
+        box: [150, 84],
+        inner: ['dashed', 'rgb(185, 166, 255)'],
+        buttons: ['32 6px'],
+        current: 'rgba(185, 166, 255, 0.5)',
+        chosen: '650',
+      });
+    }
+    await page.context().close();
+  });
+
   test('the picker on the sample display, and a refused display_try shows the core\'s sentence', async () => {
     const { page, sent } = await open({
       answer: (c) => (c === 'display_try' ? { error: 'The display driver refused that mode.' } : undefined),

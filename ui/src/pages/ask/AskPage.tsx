@@ -11,11 +11,16 @@ export function AskPage() {
   const { messages, busy, live, setLive, installed, send, applyFromCard, targetOf } = useAskSession();
   const [input, setInput] = useState('');
   const log = useRef<HTMLDivElement>(null);
+  const end = useRef<HTMLDivElement>(null);
 
-  // A new message scrolls the log to its end; the page around it stays where it is.
+  // A new message brings the end marker into view at the log's bottom. Only the log
+  // scrolls: the page around it stays where it is.
   useEffect(() => {
     const box = log.current;
-    box?.scrollTo({ top: box.scrollHeight, behavior: 'smooth' });
+    const marker = end.current;
+    if (!box || !marker) return;
+    const below = marker.getBoundingClientRect().bottom - box.getBoundingClientRect().bottom;
+    box.scrollTo({ top: box.scrollTop + below, behavior: 'smooth' });
   }, [messages.length]);
 
   const submit = (e: FormEvent) => {
@@ -45,6 +50,7 @@ export function AskPage() {
                 }}
               />
             ))}
+            <div className="ask-end" ref={end} />
           </div>
           <form className="ask-input" onSubmit={submit}>
             <input

@@ -1,5 +1,4 @@
 import { useState } from 'react';
-import { BigFader } from '../../controls/BigFader';
 import { Fader } from '../../controls/Fader';
 import { Icon } from '../../controls/icons';
 import { PageHeader } from '../../controls/PageHeader';
@@ -9,9 +8,8 @@ import {
   type TuneSlider,
 } from '../../data/colorSliders';
 import { LOOK_DEFAULTS } from '../../data/lookDefaults';
-import { useSettings, useToast } from '../../frame/AppState';
+import { useSettings } from '../../frame/AppState';
 import { useWorkingCopy } from '../../frame/useWorkingCopy';
-import { errorText } from '../../lib/errors';
 import { normalizeLook } from '../../lib/look';
 import { ShareLookDialog } from '../../looks/ShareLookDialog';
 import { invokeCommand } from '../../shell/bridge';
@@ -19,6 +17,7 @@ import type { Config, Look, LookField } from '../../types/config';
 import { editedGame as findEditedGame, startGroup, storedLook } from './colorRules';
 import { CompareButton } from './CompareButton';
 import { FilterBand, ToneNote, VibranceNote } from './EngineNotes';
+import { HeroFader } from './HeroFader';
 import { LiveBadge } from './LiveBadge';
 import { SceneLooksPanel } from './SceneLooksPanel';
 import { usePreviewLook } from './usePreviewLook';
@@ -28,18 +27,17 @@ import './ColorPage.css';
 export function ColorPage() {
   const settings = useSettings();
   const config = settings.config as Config;
-  const { setConfig, target, setTarget } = settings;
-  const toast = useToast();
+  const { target, setTarget } = settings;
   const preview = usePreviewLook();
 
   const game = findEditedGame(config, target);
   const stored = storedLook(config, game);
 
-  // The working look follows the stored look only when what is edited, or the stored
-  // look's content, changes: an answer with the same look does not reset a drag.
-  const { working, set: setWorking, now: workingNow } = useWorkingCopy(
+  // The working look follows the stored look of what is edited; choosing another target
+  // replaces it at once.
+  const { working, set: setWorking, now: workingNow, store } = useWorkingCopy(
     stored,
-    `${target.kind}\n${game?.exe ?? ''}\n${JSON.stringify(stored)}`,
+    `${target.kind}\n${game?.exe ?? ''}`,
   );
 
   const [sharing, setSharing] = useState(false);
@@ -50,25 +48,20 @@ export function ColorPage() {
   };
 
   // The working look is not rolled back when a store fails: the screen keeps showing it.
-  const commitLook = async (look: Look) => {
-    const n = normalizeLook(look);
-    try {
-      setConfig(game
-        ? await invokeCommand('game_upsert', { exe: game.exe, name: game.name, look: n, previousExe: game.exe })
-        : await invokeCommand('set_default_look', { look: n }));
-    } catch (e) {
-      toast('bad', errorText(e));
-    }
+  const commitLook = (look: Look) => {
+    void store(normalizeLook(look), (n) => (game
+      ? invokeCommand('game_upsert', { exe: game.exe, name: game.name, look: n, previousExe: game.exe })
+      : invokeCommand('set_default_look', { look: n })));
   };
 
   const applyLook = (look: Look) => {
     const n = normalizeLook(look);
     editLook(n);
-    void commitLook(n);
+    commitLook(n);
   };
 
   const change = (key: LookField, v: number) => editLook({ ...workingNow(), [key]: v });
-  const commit = (key: LookField, v: number) => void commitLook({ ...workingNow(), [key]: v });
+  const commit = (key: LookField, v: number) => commitLook({ ...workingNow(), [key]: v });
 
   const fader = (s: TuneSlider) => (
     <Fader
@@ -123,29 +116,20 @@ export function ColorPage() {
       <FilterBand />
 
       <div className="panel hero">
-        <div>
-          <div className="hero-top">
-            <span>Saturation</span>
-            <span>100 is the game as it ships</span>
-          </div>
-          <div className="big-num">
-            {working.saturation}
-            <span className="unit">%</span>
-          </div>
-          <BigFader
-            label="Saturation"
-            value={working.saturation}
-            min={0}
-            max={300}
-            gradient={SATURATION_GRADIENT}
-            ticks={SATURATION_TICKS}
-            onChange={(v) => change('saturation', v)}
-            onCommit={(v) => commit('saturation', v)}
-          />
-        </div>
-        <div>
-          <div className="hero-top">
-            <span>Vibrance</span>
+        <HeroFader
+          label="Saturation"
+          head={<span>100 is the game as it ships</span>}
+          value={working.saturation}
+          min={0}
+          max={300}
+          gradient={SATURATION_GRADIENT}
+          ticks={SATURATION_TICKS}
+          onChange={(v) => change('saturation', v)}
+          onCommit={(v) => commit('saturation', v)}
+        />
+        <HeroFader
+          label="Vibrance"
+          head={(
             <div className="vib-head-ctl">
               <VibranceNote />
               <Toggle
@@ -154,27 +138,16 @@ export function ColorPage() {
                 onChange={(on) => applyLook({ ...workingNow(), vibrance: on ? 50 : null })}
               />
             </div>
-          </div>
-          {vibrance === null ? (
-            <div className="big-num off">Driver default</div>
-          ) : (
-            <div className="big-num">
-              {vibrance}
-              <span className="unit">%</span>
-            </div>
           )}
-          <BigFader
-            label="Vibrance"
-            value={vibrance ?? 50}
-            min={50}
-            max={200}
-            gradient={VIBRANCE_GRADIENT}
-            ticks={VIBRANCE_TICKS}
-            disabled={vibrance === null}
-            onChange={(v) => change('vibrance', v)}
-            onCommit={(v) => commit('vibrance', v)}
-          />
-        </div>
+          value={vibrance ?? 50}
+          min={50}
+          max={200}
+          gradient={VIBRANCE_GRADIENT}
+          ticks={VIBRANCE_TICKS}
+          off={vibrance === null ? 'Driver default' : undefined}
+          onChange={(v) => change('vibrance', v)}
+          onCommit={(v) => commit('vibrance', v)}
+        />
       </div>
 
       <div className="split even">

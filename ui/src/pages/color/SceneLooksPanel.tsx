@@ -38,10 +38,8 @@ const LookThumb = memo(function LookThumb({ entry, on, onApply }: {
       <span className="dots" aria-hidden="true">
         {lookChipColors(entry.look).map((c, i) => <span key={i} style={{ background: c }} />)}
       </span>
-      <span className="thumb-foot">
-        <span className="name ellipsis">{entry.name}</span>
-        <span className="pct">{entry.look.saturation}%</span>
-      </span>
+      <span className="name">{entry.name}</span>
+      <span className="pct">{entry.look.saturation}%</span>
     </button>
   );
 });

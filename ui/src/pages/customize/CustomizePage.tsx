@@ -1,5 +1,4 @@
 import './CustomizePage.css';
-import { useRef } from 'react';
 import { KeyCapture } from '../../controls/KeyCapture';
 import { PageHeader } from '../../controls/PageHeader';
 import { Segmented } from '../../controls/Segmented';
@@ -8,6 +7,7 @@ import { Toggle } from '../../controls/Toggle';
 import { ACCENTS } from '../../data/theme';
 import { CLOSE_CHOICES, START_PAGE_CHOICES } from '../../data/uiChoices';
 import { useSettings, useToast } from '../../frame/AppState';
+import { useRequestOrder } from '../../frame/useRequestOrder';
 import { errorText } from '../../lib/errors';
 import { invokeCommand } from '../../shell/bridge';
 import type { Config, Hotkeys, UiPrefs } from '../../types/config';
@@ -24,14 +24,14 @@ export function CustomizePage() {
 
   // Shown at once, so that the accent and the spacing change before the core answers. An
   // answer to an earlier change is dropped: it would put back a choice already replaced.
-  const latestUi = useRef(0);
+  const nextUiRequest = useRequestOrder();
   const saveUi = async (fields: Partial<UiPrefs>) => {
     const merged = { ...ui, ...fields };
-    const request = ++latestUi.current;
+    const newest = nextUiRequest();
     setConfig((c) => (c ? { ...c, ui: merged } : c));
     try {
       const answer = await invokeCommand('set_ui', { ui: merged });
-      if (request === latestUi.current) setConfig(answer);
+      if (newest()) setConfig(answer);
     } catch (e) {
       toast('bad', errorText(e));
     }

@@ -9,7 +9,7 @@ import { normalizeLook } from '../../lib/look';
 import { invokeCommand } from '../../shell/bridge';
 import type { Config } from '../../types/config';
 import type { RunningApp } from '../../types/system';
-import { addedEntry, alreadyPresent, exeKey, startingLook, titleCut } from './gameRules';
+import { addedEntry, alreadyPresent, startingLook, titleCut } from './gameRules';
 
 const KNOWN_WITH_EXE = KNOWN_GAMES.filter((k) => k.exe !== undefined);
 
@@ -31,8 +31,6 @@ export function AddGameDialog({ onClose }: { onClose: () => void }) {
   useEffect(refresh, [refresh]);
 
   const present = alreadyPresent(config.games, exeText);
-  // The core stores "cs2" as cs2.exe and replaces that game's look: say so with the same line.
-  const replaces = !present && exeKey(exeText) !== '' && alreadyPresent(config.games, `${exeText.trim()}.exe`);
 
   const pickRunning = (app: RunningApp) => {
     setExeText(app.exe);
@@ -121,7 +119,7 @@ export function AddGameDialog({ onClose }: { onClose: () => void }) {
             />
           </label>
         </div>
-        {(present || replaces) && <div className="warnline">That game already has a look.</div>}
+        {present && <div className="warnline">That game already has a look.</div>}
         <div className="chips-row">
           <span className="small muted">Or a known game:</span>
           {KNOWN_WITH_EXE.map((k) => (

@@ -57,7 +57,7 @@ export function PhonePage() {
               <div className="col phone-link">
                 <h3>Scan with your phone camera</h3>
                 <div className="small faint">Or type this into your phone's browser:</div>
-                <CopyField label="Phone link" value={url} onCopied={() => toast('good', 'Link copied.')} />
+                <CopyField label="Phone link" value={url} wrap onCopied={() => toast('good', 'Link copied.')} />
                 <div className="tiny faint">
                   The link has a secret part. Anyone with it on your Wi-Fi can change your colors, so don't share it. Turning Phone off and on makes a new one.
                 </div>

@@ -156,6 +156,37 @@ describe('storing', () => {
     act(() => bridge.handlers.get('config-changed')!({ ...same, defaultLook: { ...same.defaultLook, contrast: 90 } }));
     expect(slider('Contrast').value).toBe('90');
   });
+  test('answers in any order and echoes of them never put back a value the user has stepped past', async () => {
+    const held: (() => void)[] = [];
+    bridge.answers.set('set_default_look', (args) => new Promise((resolve) => {
+      held.push(() => void sample.call('set_default_look', args).then(resolve));
+    }));
+    await open();
+    const step = (value: string) => {
+      fireEvent.change(slider('Contrast'), { target: { value } });
+      fireEvent.keyUp(slider('Contrast'));
+    };
+    step('101');
+    step('102');
+    const answerOf101 = held[0]!;
+    held[1]!();
+    await wait(0);
+    answerOf101();
+    await wait(0);
+    expect(slider('Contrast').value).toBe('102');
+    // The settings kept the newest answer: the page opened afresh shows it too.
+    act(() => go('library'));
+    act(() => go('color'));
+    await wait(0);
+    expect(slider('Contrast').value).toBe('102');
+
+    // "config-changed" carrying a store of the user's, after a further step.
+    step('103');
+    step('104');
+    const stored = (await ask<{ config: Config }>('state_get')).config;
+    act(() => bridge.handlers.get('config-changed')!({ ...stored, defaultLook: { ...stored.defaultLook, contrast: 103 } }));
+    expect(slider('Contrast').value).toBe('104');
+  });
 });
 
 describe('vibrance', () => {
