@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "http/test_client.hpp"
 #include "platform/scratch_folder.hpp"
 #include "platform/win32/handle.hpp"
@@ -211,11 +213,14 @@ constexpr const char* restored_line = "exit: colors and vibrance restored";
 int page_command(uint16_t port, const std::string& command, const std::string& body) {
     const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
     const auto page = test_http::ask(port, "GET / HTTP/1.1\r\n" + host + "\r\n");
-    const std::string marker = "{\"key\": \"";
+    // The key stands in the page as a JSON string, escaped where a script needs it.
+    const std::string marker = "{\"key\": ";
     const auto at = page.body.find(marker);
-    if (at == std::string::npos) return 0;
-    const auto key = page.body.substr(at + marker.size(), page.body.find('"', at + marker.size()) - at - marker.size());
-    return test_http::ask(port, "POST /ipc/" + command + " HTTP/1.1\r\n" + host + "X-Brivel-Key: " + key +
+    const auto end = page.body.find(", \"label\"", at);
+    if (at == std::string::npos || end == std::string::npos) return 0;
+    const auto key = nlohmann::json::parse(page.body.substr(at + marker.size(), end - at - marker.size()), nullptr, false);
+    if (!key.is_string()) return 0;
+    return test_http::ask(port, "POST /ipc/" + command + " HTTP/1.1\r\n" + host + "X-Brivel-Key: " + key.get<std::string>() +
                                     "\r\nContent-Type: application/json\r\nContent-Length: " +
                                     std::to_string(body.size()) + "\r\n\r\n" + body)
         .status;

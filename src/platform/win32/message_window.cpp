@@ -74,9 +74,9 @@ void MessageWindow::pump(const std::wstring& class_name, Kind kind, Creation& cr
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    alive_ = false;
     // A WM_QUIT from outside ends the pump with the window still there.
     if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    alive_ = false;
 }
 
 std::expected<std::unique_ptr<MessageWindow>, std::string> MessageWindow::create(const std::wstring& class_name,
