@@ -271,15 +271,17 @@ TEST_F(Win32Program, ABrowserThatIsNotThereIsToldInAMessageBoxWithTheAddress) {
     ASSERT_TRUE(program.started());
     const auto port = program.page_port();
     ASSERT_TRUE(port);
-    std::vector<HWND> boxes;
-    ASSERT_TRUE(eventually_true([&] { return !(boxes = program.windows(L"#32770")).empty(); }))
-        << "no message box of the program's came";
+    // The box is made a moment before it is given its title and its sentence, the static
+    // control with the id 0xFFFF.
     wchar_t title[64] = {};
-    GetWindowTextW(boxes.front(), title, static_cast<int>(std::size(title)));
-    EXPECT_EQ(std::wstring(title), L"Brivel Hueloft");
     wchar_t text[1024] = {};
-    // A message box's sentence is the static control with the id 0xFFFF.
-    GetDlgItemTextW(boxes.front(), 0xFFFF, text, static_cast<int>(std::size(text)));
+    ASSERT_TRUE(eventually_true([&] {
+        const auto boxes = program.windows(L"#32770");
+        if (boxes.empty()) return false;
+        GetWindowTextW(boxes.front(), title, static_cast<int>(std::size(title)));
+        return GetDlgItemTextW(boxes.front(), 0xFFFF, text, static_cast<int>(std::size(text))) > 0 && title[0];
+    })) << "no message box of the program's came";
+    EXPECT_EQ(std::wstring(title), L"Brivel Hueloft");
     const std::string sentence = utf8_of(text, std::wcslen(text));
     EXPECT_NE(sentence.find("The window could not be opened"), std::string::npos) << sentence;
     EXPECT_NE(sentence.find("Open http://127.0.0.1:" + std::to_string(*port) + "/"), std::string::npos) << sentence;
