@@ -9,6 +9,7 @@
 #include "front/identity.hpp"
 #include "front/main_window.hpp"
 #include "ipc/dispatch.hpp"
+#include "platform/exit_signals.hpp"
 #include "platform/process_environment.hpp"
 #include "settings/data_folder.hpp"
 #include "settings/log.hpp"
@@ -32,8 +33,9 @@ void report_failed_start(std::string_view sentence) {
 // After the page host's address line: what a user who started the program from a
 // terminal needs to know next.
 void say_where_things_are(const std::optional<std::string>& data_folder) {
-    std::cout << "Open that address in a browser if no window opened. Ctrl+C ends " << product_name
-              << " and puts the screen back.\n";
+    std::cout << "Open that address in a browser if no window opened.";
+    if (ctrl_c_ends_program()) std::cout << " Ctrl+C ends " << product_name << " and puts the screen back.";
+    std::cout << '\n';
     if (data_folder)
         std::cout << "Settings are kept in " << settings_path_in(*data_folder) << ", the log in "
                   << log_path_in(*data_folder) << ".\n";

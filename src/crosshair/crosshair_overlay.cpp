@@ -41,6 +41,9 @@ void update_crosshair_window(CrosshairOverlay& overlay, CoreShared& shared) {
                 write_log_line("crosshair window: " + made.error());
                 return;
             }
+            // A new window, also one made again after the old was destroyed, shows nothing
+            // until it is drawn.
+            state.drawn.reset();
         }
         const std::optional<OverlayMonitor> monitor = window.monitor();
         if (!monitor) return;

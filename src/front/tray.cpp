@@ -11,6 +11,10 @@ constexpr std::string_view tray_id = "main";
 
 std::string pause_text(bool enabled) { return enabled ? "Pause colors" : "Resume colors"; }
 
+// The menu's "Quit", and the system's request to close the tray's window (taskkill): the exit
+// puts the screen back.
+void quit(AppShell& app) { app.request_exit(0); }
+
 // Colours on or off, saved and shown, then announced: the front end did not ask for it.
 void toggle_colors(AppShell& app) {
     const auto core = app.state().try_get<Core>();
@@ -41,6 +45,7 @@ std::expected<void, std::string> build_app_tray(AppShell& app, bool enabled) {
         .show_menu_on_left_click = false,
         .on_menu_event = on_tray_menu,
         .on_tray_icon_event = on_tray_icon,
+        .on_close_request = quit,
     }));
     return {};
 }
@@ -48,7 +53,7 @@ std::expected<void, std::string> build_app_tray(AppShell& app, bool enabled) {
 void on_tray_menu(AppShell& app, const TrayMenuEvent& event) {
     if (event.id == "open") show_main_window(app);
     else if (event.id == "pause") toggle_colors(app);
-    else if (event.id == "quit") app.request_exit(0);
+    else if (event.id == "quit") quit(app);
 }
 
 void on_tray_icon(AppShell& app, const TrayIconEvent& event) {

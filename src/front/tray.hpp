@@ -15,8 +15,9 @@ struct TrayPauseItem {
 };
 
 // Once, at start-up: the pause line reads as `enabled` says, while the tooltip is the
-// product name alone, even when colours start paused. The sentence says why the icon
-// could not be added.
+// product name alone, even when colours start paused. A notification area that is not up
+// yet is no failure (the icon goes in once it is); the sentence says why the tray could not
+// be built. Closing the tray's window from outside (taskkill) quits, as the menu's "Quit" does.
 std::expected<void, std::string> build_app_tray(AppShell& app, bool enabled);
 
 // The menu's handler, on the loop: "open", "pause" and "quit"; other ids are ignored.

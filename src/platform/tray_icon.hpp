@@ -51,6 +51,12 @@ struct TrayIconSetup {
 struct TrayIconCallbacks {
     std::function<void(const TrayIconEvent&)> on_icon;   // every event of the icon
     std::function<void(const std::string& id)> on_menu;  // a menu line chosen
+    // The system asks the program to end through the icon's window (on Windows the WM_CLOSE
+    // that `taskkill` sends every top-level window of the process).
+    std::function<void()> on_close;
+    // The user's session is ending (log-off, shutdown). The system may end the process as
+    // soon as this returns, so it returns only once the program is done with its exit.
+    std::function<void()> on_session_end;
 };
 
 // Releasing the right button opens the menu, as everywhere in the notification area;
@@ -71,6 +77,9 @@ struct TrayPictureMismatch {
 // Why an icon was not added: its picture, or the system's refusal in a sentence.
 using TrayRefusal = std::variant<TrayPictureMismatch, std::string>;
 
+// An icon that the notification area refuses because it is not up yet (at sign-in, when the
+// program starts with the system) is no failure of add(): the icon waits and goes in once the
+// taskbar is created, as it comes back after every restart of the taskbar.
 class TrayArea {
 public:
     virtual ~TrayArea() = default;

@@ -10,14 +10,3 @@ std::optional<std::string> app_data_dir(Environment& environment) {
 std::string settings_path_in(std::string_view data_folder) { return join_path(data_folder, "config.json"); }
 std::string log_folder_in(std::string_view data_folder) { return join_path(data_folder, "logs"); }
 std::string log_path_in(std::string_view data_folder) { return join_path(log_folder_in(data_folder), "brivel-hueloft.log"); }
-
-std::string join_path(std::string_view folder, std::string_view name) {
-    std::string path(folder);
-    if (path.empty()) return std::string(name);
-    if (path.back() != '/' && path.back() != '\\') {
-        const auto last = path.find_last_of("/\\");
-        path += last == std::string::npos ? '/' : path[last];
-    }
-    path += name;
-    return path;
-}

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/join_path.hpp"
 #include "platform/environment.hpp"
 
 // APPDATA joined with "Brivel Hueloft", or the temporary folder joined with it when APPDATA
@@ -17,7 +18,3 @@ std::string settings_path_in(std::string_view data_folder);
 // The log's folder inside the data folder, and the log file inside that.
 std::string log_folder_in(std::string_view data_folder);
 std::string log_path_in(std::string_view data_folder);
-
-// `name` inside `folder`, joined with the separator the folder's path already uses (a
-// backslash for a Windows path, else a slash), and without doubling a trailing one.
-std::string join_path(std::string_view folder, std::string_view name);

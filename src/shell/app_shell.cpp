@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/join_path.hpp"
 #include "base/try.hpp"
 #include "shell/end_process.hpp"
 #include "shell/window_actions.hpp"
@@ -27,8 +28,8 @@ AppShell::AppShell(AppDescription description, AppContext context, ShellMachine 
       tray_area_(std::move(machine.tray_area)),
       start_page_bridge_(std::move(machine.start_page_bridge)),
       exit_on_signals_(machine.exit_on_signals),
-      windows_(*this, loop_, std::move(machine.browser), machine.data_folder + "/browser",
-               description_.on_window_event) {}
+      windows_(*this, loop_, std::move(machine.browser), join_path(machine.data_folder, "browser"),
+               std::move(machine.tell_user), description_.on_window_event) {}
 
 AppShell::~AppShell() = default;
 

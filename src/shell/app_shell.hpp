@@ -53,6 +53,9 @@ struct ShellMachine {
     std::shared_ptr<BrowserLauncher> browser;  // none: windows are recorded, not shown
     PageBridgeStarter start_page_bridge;
     std::string data_folder;  // the browser's profiles
+    // How the user hears what the shell cannot do for them (a window that could not be
+    // opened, and the address to open by hand): none tells nobody.
+    std::function<void(const std::string&)> tell_user;
     StartRequest start;       // this start's arguments and working folder
     bool exit_on_signals = false;  // SIGINT, SIGTERM and SIGHUP request an exit with code 0
     // The claim this start holds, made before anything else was built; none: any number

@@ -1,6 +1,7 @@
 #include "shell/default_machine.hpp"
 
 #include "platform/command_line.hpp"
+#include "platform/user_notice.hpp"
 #include "shell/host_bridge.hpp"
 
 StartRequest this_start() { return StartRequest{command_line_args(), working_folder()}; }
@@ -11,8 +12,9 @@ ShellMachine default_shell_machine(std::shared_ptr<Environment> environment, std
     return ShellMachine{
         .tray_area = make_tray_area(),
         .browser = browser ? make_browser_launcher(*browser) : nullptr,
-        .start_page_bridge = page_host_starter(std::move(product_name), std::move(environment)),
+        .start_page_bridge = page_host_starter(product_name, std::move(environment)),
         .data_folder = std::move(data_folder),
+        .tell_user = [product_name](const std::string& text) { tell_user(product_name, text); },
         .start = this_start(),
         .exit_on_signals = true,
         .instance = std::move(instance),

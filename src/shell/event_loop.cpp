@@ -26,6 +26,11 @@ bool EventLoop::on_loop_thread() const {
     return loop_thread_ == std::this_thread::get_id();
 }
 
+bool EventLoop::wait_until_ended(std::chrono::milliseconds bound) {
+    std::unique_lock lock(mutex_);
+    return ended_.wait_for(lock, bound, [&] { return stage_ == Stage::ended; });
+}
+
 EventLoop::Item EventLoop::next() {
     std::unique_lock lock(mutex_);
     queued_.wait(lock, [&] { return !queue_.empty(); });
@@ -69,4 +74,5 @@ void EventLoop::end_with(int code, const RunEventHandler& on_run_event) {
     if (on_run_event) on_run_event(exit);
     const std::lock_guard lock(mutex_);
     stage_ = Stage::ended;
+    ended_.notify_all();
 }

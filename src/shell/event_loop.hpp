@@ -2,6 +2,7 @@
 // at a time, in the order they were posted; exit requests travel the same queue, so
 // whatever was posted before an exit request still runs.
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -39,6 +40,9 @@ public:
     // has ended.
     bool request_exit(std::optional<int> code);
     bool on_loop_thread() const;
+    // From another thread: waits until the loop has ended (the handler has seen the Exit
+    // event) or `bound` has passed; true when it has ended.
+    bool wait_until_ended(std::chrono::milliseconds bound);
 
     // Runs `start`, then every task and exit request in order, until an exit request goes
     // through: the handler sees the request, then the Exit event, and the code is returned.
@@ -57,6 +61,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable queued_;
+    std::condition_variable ended_;
     std::deque<Item> queue_;
     Stage stage_ = Stage::running;
     std::thread::id loop_thread_;

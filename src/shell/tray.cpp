@@ -30,6 +30,7 @@ Tray::Tray(AppShell& app, EventLoop& loop, TrayIconBuilder builder)
       menu_(std::move(builder.menu)),
       on_menu_event_(std::move(builder.on_menu_event)),
       on_tray_icon_event_(std::move(builder.on_tray_icon_event)),
+      on_close_request_(std::move(builder.on_close_request)),
       tooltip_(std::move(builder.tooltip)) {}
 
 std::expected<std::shared_ptr<Tray>, std::string> Tray::build(AppShell& app, EventLoop& loop, TrayArea& area,
@@ -65,6 +66,19 @@ std::expected<std::shared_ptr<Tray>, std::string> Tray::build(AppShell& app, Eve
                     if (auto shown = weak.lock(); shown && shown->on_menu_event_)
                         shown->on_menu_event_(shown->app_, TrayMenuEvent{id});
                 });
+            },
+        .on_close =
+            [weak, &loop] {
+                loop.post([weak] {
+                    if (auto shown = weak.lock(); shown && shown->on_close_request_) shown->on_close_request_(shown->app_);
+                });
+            },
+        // The system ends the process once this returns: the exit, which puts the screen
+        // back, must have run by then.
+        .on_session_end =
+            [&loop] {
+                loop.request_exit(0);
+                (void)loop.wait_until_ended(session_end_bound);
             },
     };
     auto icon = area.add(std::move(setup), std::move(callbacks));

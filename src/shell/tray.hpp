@@ -1,6 +1,7 @@
 // The program's icons in the notification area, with their menus. Handlers run on the
 // event loop; texts and tooltips can be changed from any thread and change on the loop.
 #pragma once
+#include <chrono>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -54,11 +55,20 @@ struct TrayIconBuilder {
     bool show_menu_on_left_click = true;  // false: only the right button opens the menu
     std::function<void(AppShell&, const TrayMenuEvent&)> on_menu_event;
     std::function<void(AppShell&, const TrayIconEvent&)> on_tray_icon_event;
+    // The system asks the program to end through the icon's window (on Windows, taskkill).
+    std::function<void(AppShell&)> on_close_request;
 };
+
+// How long the end of the user's session waits for the program's exit before it lets the
+// system end the process: within the few seconds Windows gives a program that is asked to end.
+inline constexpr std::chrono::seconds session_end_bound{4};
 
 class Tray : public std::enable_shared_from_this<Tray> {
 public:
-    // Puts the icon into the notification area at once, on the calling thread.
+    // Puts the icon into the notification area at once, on the calling thread; where the
+    // notification area is not up yet, the icon goes in once it is. The end of the user's
+    // session, heard through the icon, ends the program with code 0 and is answered once the
+    // loop has ended, at most `session_end_bound` later.
     static std::expected<std::shared_ptr<Tray>, std::string> build(AppShell& app, EventLoop& loop, TrayArea& area,
                                                                    TrayIconBuilder builder);
 
@@ -83,6 +93,7 @@ private:
     const std::vector<MenuEntry> menu_;
     const std::function<void(AppShell&, const TrayMenuEvent&)> on_menu_event_;
     const std::function<void(AppShell&, const TrayIconEvent&)> on_tray_icon_event_;
+    const std::function<void(AppShell&)> on_close_request_;
     Guarded<std::string> tooltip_;
     std::unique_ptr<TrayIcon> icon_;  // used on the loop's thread once built
 };

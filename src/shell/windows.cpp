@@ -1,20 +1,15 @@
 #include "shell/windows.hpp"
 
 #include <atomic>
-#include <iostream>
 #include <utility>
 
+#include "base/join_path.hpp"
 #include "base/try.hpp"
 #include "platform/spawn_thread.hpp"
 #include "shell/event_loop.hpp"
 
 namespace {
 constexpr const char* closed_sentence = "The window is closed.";
-
-// Nobody else tells a user whose browser did not bring the page up.
-void say_open_by_hand(std::string_view why, const std::string& url) {
-    std::cout << why << " Open " << url << " in a browser instead." << std::endl;
-}
 }  // namespace
 
 Window::Window(WindowSet& set, const WindowDeclaration& declaration, BrowserPage page)
@@ -92,7 +87,7 @@ std::expected<void, std::string> Window::show_now() {
             });
         });
         if (!opened) {
-            say_open_by_hand("The window could not be opened: " + opened.error(), page_.url);
+            set_.say_open_by_hand("The window could not be opened: " + opened.error(), page_.url);
             return std::unexpected(opened.error());
         }
         set_.retire(std::move(browser_));
@@ -133,17 +128,20 @@ void Window::browser_ended(unsigned generation, BrowserEnd end) {
         set_.request_close(*this, true);
         return;
     }
-    say_open_by_hand("The browser ended by itself, at once or with an error, so no window shows the page.", page_.url);
+    set_.say_open_by_hand("The browser ended by itself, at once or with an error, so no window shows the page.",
+                          page_.url);
     set_.retire(std::move(browser_));
 }
 
 WindowSet::WindowSet(AppShell& app, EventLoop& loop, std::shared_ptr<BrowserLauncher> launcher,
-                     std::string profile_root, EventHook hook)
+                     std::string profile_root, std::function<void(const std::string&)> tell_user,
+                     EventHook hook)
     : app_(app),
       loop_(loop),
       launcher_(std::move(launcher)),
       own_processes_(launcher_ ? launcher_->processes() : std::make_shared<const OwnProcesses>()),
       profile_root_(std::move(profile_root)),
+      tell_user_(std::move(tell_user)),
       hook_(std::move(hook)) {}
 
 WindowSet::~WindowSet() { close_all(); }
@@ -151,7 +149,7 @@ WindowSet::~WindowSet() { close_all(); }
 void WindowSet::create(const WindowDeclaration& declaration, const std::string& page_address) {
     BrowserPage page{
         .url = page_address,
-        .profile_folder = profile_root_ + "/" + declaration.label,
+        .profile_folder = join_path(profile_root_, declaration.label),
         .width = declaration.width,
         .height = declaration.height,
         .centered = declaration.centered,
@@ -174,6 +172,10 @@ void WindowSet::close_all() {
         window->browser_.reset();
     }
     for (auto& browser : ending_.with([](Endings& ending) { return std::exchange(ending, {}); })) browser.thread.join();
+}
+
+void WindowSet::say_open_by_hand(std::string_view why, const std::string& url) const {
+    if (tell_user_) tell_user_(std::string(why) + " Open " + url + " in a browser instead.");
 }
 
 void WindowSet::retire(std::unique_ptr<BrowserWindow> browser) {

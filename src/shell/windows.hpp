@@ -117,9 +117,10 @@ public:
     using EventHook = std::function<void(Window&, WindowEvent&)>;
 
     // Each window's browser keeps its data in a folder of its label below `profile_root`.
-    // Without a launcher the windows are only recorded.
+    // Without a launcher the windows are only recorded. A browser that brings no window up
+    // is told to the user through `tell_user`, with the page's address, once each time.
     WindowSet(AppShell& app, EventLoop& loop, std::shared_ptr<BrowserLauncher> launcher, std::string profile_root,
-              EventHook hook);
+              std::function<void(const std::string&)> tell_user, EventHook hook);
     ~WindowSet();
 
     // On the loop's thread: makes the window, showing it when it is declared visible.
@@ -138,6 +139,8 @@ private:
     // Ends a browser the window no longer uses on a thread of its own, so that the loop
     // never waits for a browser to end.
     void retire(std::unique_ptr<BrowserWindow> browser);
+    // Nobody else tells a user whose browser did not bring the page up.
+    void say_open_by_hand(std::string_view why, const std::string& url) const;
 
     struct Ending {
         SpawnedThread thread;
@@ -149,6 +152,7 @@ private:
     const std::shared_ptr<BrowserLauncher> launcher_;
     const std::shared_ptr<const OwnProcesses> own_processes_;
     const std::string profile_root_;
+    const std::function<void(const std::string&)> tell_user_;
     const EventHook hook_;
     using Windows = std::map<std::string, std::shared_ptr<Window>, std::less<>>;
     using Endings = std::vector<Ending>;

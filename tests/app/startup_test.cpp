@@ -132,7 +132,7 @@ TEST_F(StartUp, ATrayThatCannotBeBuiltEndsTheProgramWithTheScreenPutBack) {
     config.default_look.gamma = 140;
     config.default_look.vibrance = 80;
     write_config(config);
-    trays->refuse_with("The notification area is not there.");
+    context.default_window_icon = RgbaImage{2, 2, std::vector<uint8_t>(3, 0)};  // no picture Windows can show
     start_app();
     EXPECT_EQ(exit_code(), 1);
     EXPECT_EQ(events(), (std::vector<std::string>{"exit requested 1", "exit 1"}));
@@ -140,5 +140,29 @@ TEST_F(StartUp, ATrayThatCannotBeBuiltEndsTheProgramWithTheScreenPutBack) {
     // The look was on the screen before the tray failed; the exit took it away again.
     EXPECT_TRUE(core());
     EXPECT_EQ(log_lines().back(), restored_line);
+    EXPECT_EQ(world->screen(), screen_at_start);
+}
+
+TEST_F(StartUp, ATrayRefusedAtSignInKeepsTheProgramRunningAndGoesInOnceTheTaskbarIsThere) {
+    Config config;
+    config.default_look.gamma = 140;
+    write_config(config);
+    trays->lose_taskbar();
+    start_app();
+    on_loop([] {});
+    EXPECT_TRUE(events().empty()) << "the program runs on";
+    EXPECT_TRUE(main_window()->is_visible()) << "the start-up went on to the end";
+    ASSERT_TRUE(tray_icon());
+    EXPECT_FALSE(tray_icon()->present());
+    ASSERT_TRUE(eventually([&] { return world->screen() != screen_at_start; })) << "the look is on the screen";
+
+    // Colours paused meanwhile, by a hotkey: the icon tells it once it is there.
+    on_loop([&] { update_tray_pause(*shell, false); });
+    trays->announce_taskbar();
+    EXPECT_TRUE(tray_icon()->present());
+    EXPECT_EQ(tray_icon()->tooltip(), "Brivel Hueloft (paused)");
+    EXPECT_EQ(std::get<TrayMenuLine>(tray_icon()->menu().at(1)).text, "Resume colors");
+    ASSERT_TRUE(tray_icon()->choose("quit"));
+    EXPECT_EQ(exit_code(), 0);
     EXPECT_EQ(world->screen(), screen_at_start);
 }

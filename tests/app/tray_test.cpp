@@ -115,6 +115,33 @@ TEST_F(TrayMenu, OpenShowsTheWindowAndQuitEndsWithCodeZeroAfterTheScreenIsBack) 
     EXPECT_FALSE(tray_icon()->present());
 }
 
+TEST_F(TrayMenu, TheSystemClosingTheTraysWindowQuitsWithTheScreenPutBack) {
+    Config config;
+    config.default_look.saturation = 150;
+    write_config(config);
+    start_app();
+    ASSERT_TRUE(eventually([&] { return world->screen() != screen_at_start; })) << "the look is on the screen";
+    tray_icon()->close();
+    EXPECT_EQ(exit_code(), 0);
+    EXPECT_EQ(events(), (std::vector<std::string>{"exit requested 0", "exit 0"}));
+    EXPECT_EQ(world->screen(), screen_at_start);
+    EXPECT_EQ(log_lines().back(), restored_line);
+}
+
+TEST_F(TrayMenu, TheSessionsEndIsAnsweredOnlyOnceTheScreenIsBack) {
+    Config config;
+    config.default_look.gamma = 150;
+    config.default_look.vibrance = 90;
+    write_config(config);
+    start_app();
+    ASSERT_TRUE(eventually([&] { return world->screen() != screen_at_start; })) << "the look is on the screen";
+    tray_icon()->end_session();
+    // The system may end the process the moment the answer comes.
+    EXPECT_EQ(world->screen(), screen_at_start);
+    EXPECT_EQ(log_lines().back(), restored_line);
+    EXPECT_EQ(exit_code(), 0);
+}
+
 TEST_F(TrayMenu, OnlyAReleasedLeftButtonShowsTheWindow) {
     struct Case {
         const char* what;

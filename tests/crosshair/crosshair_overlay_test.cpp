@@ -117,6 +117,23 @@ TEST_F(OverlayUpdates, ThePictureIsDrawnAgainOnlyWhenItWouldLookDifferent) {
     EXPECT_EQ(calls[0], (OverlayCall{OverlayDrawn{480, 480}}));
 }
 
+TEST_F(OverlayUpdates, AWindowDestroyedFromOutsideIsMadeAndDrawnAgainWhenNextWanted) {
+    update();
+    on_desktop([](LiveDesktopState& d) {
+        d.overlay.exists = false;
+        d.overlay.visible = false;
+        d.overlay.picture.reset();
+    });
+    (void)overlay_calls();
+    update();
+    const auto calls = overlay_calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<OverlayCreated>(calls[0]));
+    EXPECT_TRUE(std::holds_alternative<OverlayDrawn>(calls[1])) << "the new window has no picture of its own";
+    EXPECT_TRUE(std::holds_alternative<OverlayShown>(calls[2]));
+    EXPECT_TRUE(desktop_now().overlay.picture);
+}
+
 TEST_F(OverlayUpdates, PlacedAtTheMonitorsCentrePlusTheOffsetsAtItsScale) {
     struct Case {
         const char* name;

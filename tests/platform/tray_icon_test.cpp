@@ -97,9 +97,30 @@ TEST_F(MemoryTrayTest, RefusesAPictureThatDoesNotMatchItsSizeAsWindowsDoes) {
         SCOPED_TRACE(std::to_string(image.width) + "x" + std::to_string(image.height));
         EXPECT_FALSE(area.add({.icon = image}, {}));
     }
-    area.refuse_with("No tray today.");
-    auto refused = area.add({.tooltip = "Tool"}, {});
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error(), TrayRefusal("No tray today."));
     EXPECT_TRUE(area.icons().empty());
+}
+
+TEST_F(MemoryTrayTest, WithoutATaskbarAnIconWaitsForItAndComesBackAfterEachRestart) {
+    area.lose_taskbar();
+    auto icon = add({.tooltip = "Tool", .menu = menu});
+    ASSERT_TRUE(icon) << "a notification area that is not up yet refuses nothing";
+    const auto shown = area.icons().at(0);
+    EXPECT_FALSE(shown->present());
+    EXPECT_FALSE(shown->choose("quit")) << "nobody can click an icon that is not shown";
+    ASSERT_TRUE(icon->set_tooltip("Tool (paused)"));
+
+    area.announce_taskbar();
+    EXPECT_TRUE(shown->present());
+    EXPECT_EQ(shown->tooltip(), "Tool (paused)");
+    EXPECT_TRUE(shown->choose("quit"));
+
+    // Explorer ends and starts again.
+    area.lose_taskbar();
+    EXPECT_FALSE(shown->present());
+    area.announce_taskbar();
+    EXPECT_TRUE(shown->present());
+
+    icon.reset();
+    area.announce_taskbar();
+    EXPECT_FALSE(shown->present()) << "an icon taken away stays away";
 }

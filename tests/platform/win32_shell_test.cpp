@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "platform/win32/browser_window.hpp"
@@ -82,6 +83,24 @@ TEST_F(Win32TrayTest, ARestartedTaskbarGetsTheIconBack) {
     ASSERT_TRUE(icon);
     SendMessageW(icon->window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     EXPECT_TRUE(icon->set_tooltip("still there"));
+}
+
+TEST(Win32TrayWindow, TakesACloseAndTheSessionsEndToTheProgramAndStaysUntilItsOwnerEnds) {
+    std::atomic<int> closes = 0, session_ends = 0;
+    auto icon = Win32TrayIcon::add(TrayIconSetup{.tooltip = "Test tray"},
+                                   TrayIconCallbacks{.on_close = [&] { ++closes; },
+                                                     .on_session_end = [&] { ++session_ends; }});
+    ASSERT_TRUE(icon);
+    const HWND hwnd = (*icon)->window();
+    SendMessageW(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(IsWindow(hwnd)) << "the window is the program's to end";
+
+    EXPECT_EQ(SendMessageW(hwnd, WM_QUERYENDSESSION, 0, 0), TRUE) << "the session may end";
+    SendMessageW(hwnd, WM_ENDSESSION, FALSE, 0);
+    EXPECT_EQ(session_ends, 0) << "a session end that was called off ends nothing";
+    SendMessageW(hwnd, WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(session_ends, 1);
 }
 
 TEST(Win32BrowserCommandLine, SplitsBackIntoTheSameArguments) {

@@ -48,6 +48,7 @@ struct ShellHarness {
 
     std::mutex mutex;
     std::vector<std::string> run_events;
+    std::vector<std::string> told_user;  // what the shell told the user, in order
     std::unique_ptr<AppShell> shell;
     std::thread loop;
     std::thread::id loop_thread;
@@ -69,6 +70,11 @@ struct ShellHarness {
             .browser = std::make_shared<FakeBrowserLauncher>(browsers),
             .start_page_bridge = page_bridge ? page_bridge : fake_page_bridge(pages),
             .data_folder = (folder.path() / "data").string(),
+            .tell_user =
+                [this](const std::string& text) {
+                    const std::lock_guard lock(mutex);
+                    told_user.push_back(text);
+                },
             .start = start,
             .exit_on_signals = exit_on_signals,
             .instance = std::move(instance),
@@ -135,6 +141,10 @@ struct ShellHarness {
     std::vector<std::string> events() {
         const std::lock_guard lock(mutex);
         return run_events;
+    }
+    std::vector<std::string> notices() {
+        const std::lock_guard lock(mutex);
+        return told_user;
     }
     std::shared_ptr<Window> main_window() { return shell->get_window("main"); }
 };

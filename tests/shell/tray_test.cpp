@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "shell/shell_harness.hpp"
 
 namespace {
@@ -105,17 +107,67 @@ TEST_F(TrayTest, ASecondIconOfTheSameIdOrALineInTwoMenusIsRefused) {
     EXPECT_EQ(trays->icons().size(), 1u);
 }
 
-TEST_F(TrayTest, ATrayTheSystemRefusesIsTheSetupsError) {
-    trays->refuse_with("The notification area is not there.");
+TEST_F(TrayTest, ATrayTheNotificationAreaIsNotReadyForGoesInOnceTheTaskbarIsAnnounced) {
+    trays->lose_taskbar();
+    const auto icon = run_with_tray();
+    on_loop([] {});
+    EXPECT_TRUE(events().empty()) << "the setup went on and the program runs";
+    ASSERT_NE(shell->tray_by_id("main"), nullptr);
+    EXPECT_FALSE(icon->present());
+    ASSERT_TRUE(shell->tray_by_id("main")->set_tooltip("Test App (paused)"));
+    on_loop([] {});
+
+    trays->announce_taskbar();
+    EXPECT_TRUE(icon->present());
+    EXPECT_EQ(icon->tooltip(), "Test App (paused)") << "the icon shows what was set while it waited";
+    EXPECT_EQ(icon->menu(), built_menu);
+    EXPECT_TRUE(icon->choose("open"));
+    on_loop([] {});
+    EXPECT_EQ(handled, std::vector<std::string>{"menu open"});
+}
+
+TEST_F(TrayTest, ATrayWhosePictureDoesNotFitItsSizeIsTheSetupsError) {
     std::string setup_error;
     description.setup = [&](AppShell& app) -> std::expected<void, std::string> {
-        auto built = app.build_tray(builder());
+        auto wrong = builder();
+        wrong.icon = RgbaImage{2, 2, std::vector<uint8_t>(3, 0)};
+        auto built = app.build_tray(std::move(wrong));
         if (built) return {};
         setup_error = built.error();
         return std::unexpected(built.error());
     };
     run();
     EXPECT_EQ(exit_code(), 1);
-    EXPECT_EQ(setup_error, "The notification area is not there.");
+    EXPECT_EQ(setup_error, "The tray icon's picture does not match its size.");
     EXPECT_EQ(shell->tray_by_id("main"), nullptr);
+}
+
+TEST_F(TrayTest, TheSystemClosingTheIconsWindowReachesTheCloseHandlerOnTheLoop) {
+    std::vector<std::thread::id> closed_on;  // on the loop
+    description.setup = [&](AppShell& app) -> std::expected<void, std::string> {
+        auto closable = builder();
+        closable.on_close_request = [&](AppShell&) { closed_on.push_back(std::this_thread::get_id()); };
+        if (auto built = app.build_tray(std::move(closable)); !built) return std::unexpected(built.error());
+        return {};
+    };
+    run();
+    trays->icons().at(0)->close();
+    on_loop([] {});
+    EXPECT_EQ(closed_on, std::vector<std::thread::id>{loop_thread});
+    EXPECT_TRUE(events().empty()) << "what a close means is the program's to say";
+}
+
+TEST_F(TrayTest, TheSessionsEndIsAnsweredOnlyOnceTheExitHasRun) {
+    std::atomic<bool> exit_done = false;
+    on_run_event = [&](AppShell&, RunEvent& event) {
+        if (!std::holds_alternative<Exit>(event)) return;
+        // An exit that takes its time, as one that puts the screen back does.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        exit_done = true;
+    };
+    const auto icon = run_with_tray();
+    icon->end_session();
+    EXPECT_TRUE(exit_done) << "the system may end the process as soon as the answer comes";
+    EXPECT_EQ(events(), (std::vector<std::string>{"exit requested 0", "exit 0"}));
+    EXPECT_EQ(exit_code(), 0);
 }

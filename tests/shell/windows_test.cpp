@@ -48,7 +48,8 @@ TEST_F(WindowsTest, TheFirstShowOpensTheBrowserOnTheWindowsPageAndLaterOnesReuse
     ASSERT_EQ(browsers->opened_count(), 1u);
     const BrowserPage page = browsers->windows[0]->page;
     EXPECT_EQ(page.url, "http://127.0.0.1:9/?label=main");
-    EXPECT_EQ(page.profile_folder, (folder.path() / "data").string() + "/browser/main");
+    // In the data folder, with the one separator its path uses (a backslash on Windows).
+    EXPECT_EQ(page.profile_folder, (folder.path() / "data" / "browser" / "main").string());
     EXPECT_EQ(page.width, 1240);
     EXPECT_EQ(page.height, 820);
     EXPECT_TRUE(page.centered);
@@ -133,32 +134,39 @@ TEST_F(WindowsTest, WhereHidingEndsTheBrowserTheNextShowOpensItAgain) {
     EXPECT_TRUE(main_window()->is_visible());
 }
 
-TEST_F(WindowsTest, ABrowserThatWillNotStartLeavesTheWindowHiddenAndSaysWhereThePageIs) {
+TEST_F(WindowsTest, ABrowserThatWillNotStartLeavesTheWindowHiddenAndSaysWhereThePageIsEachTime) {
     browsers->refusal = "The browser /nowhere could not be started.";
     run();
-    testing::internal::CaptureStdout();
+    const std::string notice =
+        "The window could not be opened: The browser /nowhere could not be started. Open "
+        "http://127.0.0.1:9/?label=main in a browser instead.";
     on_loop([&] {
         const auto shown = main_window()->show();
         ASSERT_FALSE(shown);
         EXPECT_EQ(shown.error(), "The browser /nowhere could not be started.");
     });
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "The window could not be opened: The browser /nowhere could not be started. Open "
-              "http://127.0.0.1:9/?label=main in a browser instead.\n");
+    EXPECT_EQ(notices(), std::vector<std::string>{notice});
     EXPECT_FALSE(main_window()->is_visible());
+
+    // Each new attempt tries the browser again, and tells again when it fails once more.
+    on_loop([&] { EXPECT_FALSE(main_window()->show()); });
+    EXPECT_EQ(notices(), (std::vector<std::string>{notice, notice}));
+    browsers->refusal.reset();
+    on_loop([&] { EXPECT_TRUE(main_window()->show()); });
+    EXPECT_TRUE(main_window()->is_visible());
+    EXPECT_EQ(notices().size(), 2u);
 }
 
 TEST_F(WindowsTest, ABrowserThatEndsAsSoonAsItStartedIsNoCloseAndSaysWhereThePageIs) {
     keep_on_close = false;  // a close request would end the program
     run();
     on_loop([&] { main_window()->show(); });
-    testing::internal::CaptureStdout();
     browsers->ends_by_itself(0, BrowserEnd::failed);
     ASSERT_TRUE(eventually([&] { return !main_window()->is_visible(); }));
     on_loop([] {});
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "The browser ended by itself, at once or with an error, so no window shows the page. Open "
-              "http://127.0.0.1:9/?label=main in a browser instead.\n");
+    EXPECT_EQ(notices(), std::vector<std::string>{
+                             "The browser ended by itself, at once or with an error, so no window shows the page. Open "
+                             "http://127.0.0.1:9/?label=main in a browser instead."});
     EXPECT_TRUE(window_events.empty());
     on_loop([&] { main_window()->show(); });
     EXPECT_EQ(browsers->opened_count(), 2u) << "the next show tries again";

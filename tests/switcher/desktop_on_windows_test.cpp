@@ -115,4 +115,22 @@ TEST(Win32OverlayWindow, IsALayeredClickThroughToolWindowShownTopmostWithoutFocu
     overlay.hide();
     EXPECT_TRUE(eventually([&] { return IsWindowVisible(hwnd) == FALSE; }));
 }
+
+TEST(Win32OverlayWindow, IgnoresACloseAndIsKnownGoneOnceItsThreadStops) {
+    Win32OverlayWindow overlay;
+    ASSERT_TRUE(overlay.create());
+    const HWND hwnd = FindWindowW(L"BrivelCrosshair", L"Brivel Crosshair");
+    ASSERT_NE(hwnd, nullptr);
+    SendMessageW(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(hwnd)) << "taskkill's close is no end of the overlay";
+    EXPECT_TRUE(overlay.exists());
+
+    // A WM_QUIT from outside ends the window's message loop: the window is gone.
+    PostThreadMessageW(GetWindowThreadProcessId(hwnd, nullptr), WM_QUIT, 0, 0);
+    ASSERT_TRUE(eventually([&] { return !overlay.exists(); }));
+    EXPECT_FALSE(IsWindow(hwnd));
+    ASSERT_TRUE(overlay.create()) << "made again when next wanted";
+    EXPECT_TRUE(overlay.exists());
+    EXPECT_NE(FindWindowW(L"BrivelCrosshair", L"Brivel Crosshair"), nullptr);
+}
 #endif

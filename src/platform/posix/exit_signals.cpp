@@ -94,3 +94,5 @@ std::expected<std::unique_ptr<ExitSignalWatch>, std::string> watch_exit_signals(
     }
     return watch;
 }
+
+bool ctrl_c_ends_program() { return true; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 MemoryTrayIcon::MemoryTrayIcon(TrayIconSetup setup, TrayIconCallbacks callbacks)
-    : state_(State{std::move(setup), std::move(callbacks)}) {}
+    : state_(State{.setup = std::move(setup), .callbacks = std::move(callbacks)}) {}
 
 std::optional<RgbaImage> MemoryTrayIcon::icon() const {
     return state_.with([](const State& s) { return s.setup.icon; });
@@ -22,7 +22,7 @@ bool MemoryTrayIcon::menu_on_left_click() const {
 }
 
 bool MemoryTrayIcon::present() const {
-    return state_.with([](const State& s) { return s.present; });
+    return state_.with([](const State& s) { return s.in_taskbar && !s.removed; });
 }
 
 std::size_t MemoryTrayIcon::menus_opened() const {
@@ -32,7 +32,7 @@ std::size_t MemoryTrayIcon::menus_opened() const {
 // The callbacks run without the lock held, so they may read the icon back.
 void MemoryTrayIcon::play(const TrayIconEvent& event) {
     const auto on_icon = state_.with([&](State& s) -> std::function<void(const TrayIconEvent&)> {
-        if (!s.present) return nullptr;
+        if (!s.in_taskbar || s.removed) return nullptr;
         if (opens_menu(event, s.setup.menu_on_left_click)) ++s.menus_opened;
         return s.callbacks.on_icon;
     });
@@ -46,12 +46,20 @@ bool MemoryTrayIcon::choose(const std::string& id) {
             const auto* line = std::get_if<TrayMenuLine>(&entry);
             return line && line->id == id;
         });
-        if (!s.present || !listed) return false;
+        if (!s.in_taskbar || s.removed || !listed) return false;
         on_menu = s.callbacks.on_menu;
         return true;
     });
     if (chosen && on_menu) on_menu(id);
     return chosen;
+}
+
+void MemoryTrayIcon::close() {
+    if (const auto on_close = state_.with([](const State& s) { return s.callbacks.on_close; })) on_close();
+}
+
+void MemoryTrayIcon::end_session() {
+    if (const auto on_end = state_.with([](const State& s) { return s.callbacks.on_session_end; })) on_end();
 }
 
 void MemoryTrayIcon::set_tooltip(const std::string& text) {
@@ -64,9 +72,13 @@ void MemoryTrayIcon::set_menu(const std::vector<TrayMenuEntry>& menu) {
 
 void MemoryTrayIcon::remove() {
     state_.with([](State& s) {
-        s.present = false;
+        s.removed = true;
         s.callbacks = {};
     });
+}
+
+void MemoryTrayIcon::set_in_taskbar(bool in) {
+    state_.with([&](State& s) { s.in_taskbar = in; });
 }
 
 // The shell's handle on an icon in memory; the area keeps the icon's state for reading.
@@ -91,11 +103,11 @@ private:
 std::expected<std::unique_ptr<TrayIcon>, TrayRefusal> MemoryTrayArea::add(TrayIconSetup setup,
                                                                           TrayIconCallbacks callbacks) {
     return area_.with([&](Area& area) -> std::expected<std::unique_ptr<TrayIcon>, TrayRefusal> {
-        if (area.refusal) return std::unexpected(*area.refusal);
         // Windows can only show a picture whose bytes fit its size; the memory tray refuses
         // what Windows would, so the shell meets the same answer on both.
         if (setup.icon && !well_formed(*setup.icon)) return std::unexpected(TrayPictureMismatch{});
         auto icon = std::make_shared<MemoryTrayIcon>(std::move(setup), std::move(callbacks));
+        icon->set_in_taskbar(area.taskbar_up);
         area.icons.push_back(icon);
         return std::make_unique<Held>(std::move(icon));
     });
@@ -105,6 +117,16 @@ std::vector<std::shared_ptr<MemoryTrayIcon>> MemoryTrayArea::icons() const {
     return area_.with([](const Area& area) { return area.icons; });
 }
 
-void MemoryTrayArea::refuse_with(std::optional<std::string> sentence) {
-    area_.with([&](Area& area) { area.refusal = std::move(sentence); });
+void MemoryTrayArea::lose_taskbar() {
+    area_.with([](Area& area) {
+        area.taskbar_up = false;
+        for (const auto& icon : area.icons) icon->set_in_taskbar(false);
+    });
+}
+
+void MemoryTrayArea::announce_taskbar() {
+    area_.with([](Area& area) {
+        area.taskbar_up = true;
+        for (const auto& icon : area.icons) icon->set_in_taskbar(true);
+    });
 }

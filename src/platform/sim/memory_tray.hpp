@@ -20,7 +20,7 @@ public:
     std::string tooltip() const;
     std::vector<TrayMenuEntry> menu() const;
     bool menu_on_left_click() const;
-    bool present() const;            // false once the icon has been taken away
+    bool present() const;            // in the notification area now: not while it waits, nor once taken away
     std::size_t menus_opened() const;  // how often an event opened the popup menu
 
     // The user's doing: the event reaches the icon's callback and, where it opens the
@@ -28,17 +28,25 @@ public:
     void play(const TrayIconEvent& event);
     // The user picks the line with this id; false when the menu has none (or the icon is gone).
     bool choose(const std::string& id);
+    // The system's doing, through the icon's window: a request to close it (on Windows,
+    // taskkill's), and the session's end, which returns when the icon's owner has answered.
+    // These reach an icon that waits for the taskbar too, as Windows reaches its window.
+    void close();
+    void end_session();
 
 private:
     friend class MemoryTrayArea;
     void set_tooltip(const std::string& text);
     void set_menu(const std::vector<TrayMenuEntry>& menu);
     void remove();
+    // The taskbar is gone or has been made anew: the icon leaves it, or goes (back) in.
+    void set_in_taskbar(bool in);
 
     struct State {
         TrayIconSetup setup;
         TrayIconCallbacks callbacks;
-        bool present = true;
+        bool in_taskbar = true;
+        bool removed = false;
         std::size_t menus_opened = 0;
     };
     Guarded<State> state_;
@@ -51,15 +59,18 @@ public:
 
     // Every icon ever added, in order, the removed ones included.
     std::vector<std::shared_ptr<MemoryTrayIcon>> icons() const;
-    // While set, every add fails with this sentence.
-    void refuse_with(std::optional<std::string> sentence);
+    // The taskbar is not up (not yet at sign-in, or Explorer has ended): the icons leave the
+    // area, and those added meanwhile wait for it.
+    void lose_taskbar();
+    // The taskbar is created: every icon not taken away is in the area.
+    void announce_taskbar();
 
 private:
     class Held;
 
     struct Area {
         std::vector<std::shared_ptr<MemoryTrayIcon>> icons;
-        std::optional<std::string> refusal;
+        bool taskbar_up = true;
     };
     Guarded<Area> area_;
 };

@@ -7,3 +7,5 @@ class NoExitSignals : public ExitSignalWatch {};
 std::expected<std::unique_ptr<ExitSignalWatch>, std::string> watch_exit_signals(std::function<void()>) {
     return std::make_unique<NoExitSignals>();
 }
+
+bool ctrl_c_ends_program() { return false; }

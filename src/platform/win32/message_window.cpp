@@ -43,6 +43,8 @@ LRESULT CALLBACK MessageWindow::window_proc(HWND hwnd, UINT message, WPARAM wpar
     if (self && self->hwnd_ && self->handler_) {
         if (auto answer = self->handler_(hwnd, message, wparam, lparam)) return *answer;
     }
+    // Windows' default would destroy the window.
+    if (message == WM_CLOSE) return 0;
     return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
@@ -64,6 +66,7 @@ void MessageWindow::pump(const std::wstring& class_name, Kind kind, Creation& cr
         return;
     }
     hwnd_ = hwnd;
+    alive_ = true;
     creation.finish(std::nullopt);
 
     MSG message;
@@ -71,6 +74,9 @@ void MessageWindow::pump(const std::wstring& class_name, Kind kind, Creation& cr
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    // A WM_QUIT from outside ends the pump with the window still there.
+    if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    alive_ = false;
 }
 
 std::expected<std::unique_ptr<MessageWindow>, std::string> MessageWindow::create(const std::wstring& class_name,

@@ -1,8 +1,13 @@
 // A hidden window on a thread of its own, for what Windows tells a program only through
 // window messages: the notification area's clicks, another process's WM_COPYDATA.
+//
+// A WM_CLOSE that the handler does not answer is ignored: `taskkill` sends one to every
+// top-level window of the process, and a hidden window of the program is no window the user
+// closes.
 #pragma once
 #include <windows.h>
 
+#include <atomic>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -31,6 +36,9 @@ public:
     MessageWindow& operator=(const MessageWindow&) = delete;
 
     HWND hwnd() const { return hwnd_; }
+    // False once the window has been destroyed or its thread has stopped pumping (a WM_QUIT
+    // posted from outside): a window that is gone must be made anew.
+    bool alive() const { return alive_; }
 
 private:
     explicit MessageWindow(Handler handler) : handler_(std::move(handler)) {}
@@ -40,5 +48,6 @@ private:
 
     Handler handler_;
     HWND hwnd_ = nullptr;
+    std::atomic<bool> alive_ = false;
     std::optional<SpawnedThread> thread_;
 };

@@ -31,7 +31,7 @@ Win32OverlayWindow::Win32OverlayWindow() {
     }
 }
 
-bool Win32OverlayWindow::exists() { return window_ != nullptr; }
+bool Win32OverlayWindow::exists() { return window_ && window_->alive(); }
 
 std::expected<void, std::string> Win32OverlayWindow::create() {
     auto made = TRY(MessageWindow::create(L"BrivelCrosshair", MessageWindow::Kind::hidden_top_level, "overlay",

@@ -84,7 +84,7 @@ Win32TrayIcon::Win32TrayIcon(TrayIconSetup setup, TrayIconCallbacks callbacks, O
     : taskbar_created_(RegisterWindowMessageW(L"TaskbarCreated")),
       callbacks_(std::move(callbacks)),
       icon_(std::move(icon)),
-      setup_(std::move(setup)) {}
+      shown_(Shown{std::move(setup)}) {}
 
 std::expected<std::unique_ptr<Win32TrayIcon>, TrayRefusal> Win32TrayIcon::add(TrayIconSetup setup,
                                                                              TrayIconCallbacks callbacks) {
@@ -98,13 +98,14 @@ std::expected<std::unique_ptr<Win32TrayIcon>, TrayRefusal> Win32TrayIcon::add(Tr
     // A program running with more rights than Explorer would not hear of its restart.
     ChangeWindowMessageFilterEx(tray->window(), raw->taskbar_created_, MSGFLT_ALLOW, nullptr);
 
-    if (!tray->setup_.with([&](const TrayIconSetup& shown) { return tray->notify(NIM_ADD, shown); }))
-        return std::unexpected("Windows did not take the icon into the notification area.");
+    // Refused, the icon waits for the taskbar's TaskbarCreated.
+    tray->shown_.with([&](Shown& shown) { tray->add_now(shown); });
     return tray;
 }
 
 Win32TrayIcon::~Win32TrayIcon() {
-    setup_.with([this](const TrayIconSetup&) {
+    shown_.with([this](const Shown& shown) {
+        if (!shown.added) return;
         NOTIFYICONDATAW data{};
         data.cbSize = sizeof data;
         data.hWnd = window();
@@ -114,7 +115,7 @@ Win32TrayIcon::~Win32TrayIcon() {
     window_.reset();
 }
 
-bool Win32TrayIcon::notify(DWORD what, const TrayIconSetup& shown) const {
+bool Win32TrayIcon::notify(DWORD what, const TrayIconSetup& setup) const {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = window();
@@ -122,14 +123,19 @@ bool Win32TrayIcon::notify(DWORD what, const TrayIconSetup& shown) const {
     data.uFlags = NIF_MESSAGE | NIF_TIP | (icon_ ? NIF_ICON : 0);
     data.uCallbackMessage = tray_callback_message;
     data.hIcon = icon_.get();
-    copy_tooltip(shown.tooltip, data.szTip);
+    copy_tooltip(setup.tooltip, data.szTip);
     return Shell_NotifyIconW(what, &data) != FALSE;
 }
 
+void Win32TrayIcon::add_now(Shown& shown) const {
+    shown.added = notify(NIM_ADD, shown.setup) || (shown.added && notify(NIM_MODIFY, shown.setup));
+}
+
 std::expected<void, std::string> Win32TrayIcon::set_tooltip(const std::string& text) {
-    const bool taken = setup_.with([&](TrayIconSetup& shown) {
-        shown.tooltip = text;
-        return notify(NIM_MODIFY, shown);
+    // An icon that waits for the taskbar takes the tooltip when it goes in.
+    const bool taken = shown_.with([&](Shown& shown) {
+        shown.setup.tooltip = text;
+        return !shown.added || notify(NIM_MODIFY, shown.setup);
     });
     if (!taken) return std::unexpected("Windows did not take the tray icon's new tooltip.");
     return {};
@@ -137,27 +143,38 @@ std::expected<void, std::string> Win32TrayIcon::set_tooltip(const std::string& t
 
 // The menu is made anew each time it opens, so a new text only needs keeping.
 std::expected<void, std::string> Win32TrayIcon::set_menu(const std::vector<TrayMenuEntry>& menu) {
-    setup_.with([&](TrayIconSetup& shown) { shown.menu = menu; });
+    shown_.with([&](Shown& shown) { shown.setup.menu = menu; });
     return {};
 }
 
-std::optional<LRESULT> Win32TrayIcon::on_message(HWND hwnd, UINT message, WPARAM, LPARAM lparam) {
+std::optional<LRESULT> Win32TrayIcon::on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (taskbar_created_ != 0 && message == taskbar_created_) {
-        // Explorer has restarted and forgotten every icon.
-        setup_.with([this](const TrayIconSetup& shown) { notify(NIM_ADD, shown); });
+        // The taskbar is new: it was not up when the icon was added, or Explorer has
+        // restarted and forgotten every icon.
+        shown_.with([this](Shown& shown) { add_now(shown); });
         return 0;
+    }
+    switch (message) {
+        case WM_CLOSE:
+            if (callbacks_.on_close) callbacks_.on_close();
+            return 0;
+        case WM_QUERYENDSESSION: return TRUE;
+        case WM_ENDSESSION:
+            if (wparam && callbacks_.on_session_end) callbacks_.on_session_end();
+            return 0;
+        default: break;
     }
     if (message != tray_callback_message) return std::nullopt;
     const auto event = tray_event_of(LOWORD(lparam));
     if (!event) return 0;
-    const bool menu = setup_.with([&](const TrayIconSetup& shown) { return opens_menu(*event, shown.menu_on_left_click); });
+    const bool menu = shown_.with([&](const Shown& shown) { return opens_menu(*event, shown.setup.menu_on_left_click); });
     if (callbacks_.on_icon) callbacks_.on_icon(*event);
     if (menu) show_menu(hwnd);
     return 0;
 }
 
 void Win32TrayIcon::show_menu(HWND hwnd) {
-    const std::vector<TrayMenuEntry> entries = setup_.with([](const TrayIconSetup& shown) { return shown.menu; });
+    const std::vector<TrayMenuEntry> entries = shown_.with([](const Shown& shown) { return shown.setup.menu; });
     const OwnedMenu menu(CreatePopupMenu());
     if (!menu) return;
     for (std::size_t i = 0; i < entries.size(); ++i) {

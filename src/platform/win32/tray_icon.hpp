@@ -1,5 +1,6 @@
 // The notification area of Windows: Shell_NotifyIconW, with a hidden window of the icon's
-// own to receive its clicks and the taskbar's restarts.
+// own to receive its clicks, the taskbar's (re)creation, and the system's requests to end
+// the program (taskkill's WM_CLOSE, the session's end).
 #pragma once
 #include <windows.h>
 
@@ -31,16 +32,26 @@ public:
     HWND window() const { return window_->hwnd(); }
 
 private:
+    // What the notification area is to show, and whether it has taken the icon.
+    struct Shown {
+        TrayIconSetup setup;
+        bool added = false;
+    };
+
     Win32TrayIcon(TrayIconSetup setup, TrayIconCallbacks callbacks, OwnedIcon icon);
     std::optional<LRESULT> on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-    // Shell_NotifyIconW with the icon's present state, inside setup_'s lock.
-    bool notify(DWORD what, const TrayIconSetup& shown) const;
+    // Shell_NotifyIconW with the icon's present state, inside shown_'s lock.
+    bool notify(DWORD what, const TrayIconSetup& setup) const;
+    // NIM_ADD; until the notification area takes it, the icon waits for the taskbar. An icon
+    // that is still there (the taskbar is also announced anew when the screen's scale
+    // changes) refuses a second add, and a change tells that it is there.
+    void add_now(Shown& shown) const;
     void show_menu(HWND hwnd);
 
     const UINT taskbar_created_;
     const TrayIconCallbacks callbacks_;
     const OwnedIcon icon_;
-    Guarded<TrayIconSetup> setup_;  // its lock also keeps the notification area's calls in order
+    Guarded<Shown> shown_;  // its lock also keeps the notification area's calls in order
     std::unique_ptr<MessageWindow> window_;  // last: its messages need everything above
 };
 
