@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "base/try.hpp"
+#include "games/installed_games.hpp"
 #include "platform/system_platform.hpp"
-#include "system/installed_games.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/json.hpp"
+#include "games/game_entry.hpp"
 #include "shell/app_shell.hpp"
-#include "system/game_entry.hpp"
 
 // Takes the call and returns at once. A task of the shell's pool, whose threads may block,
 // scans the machine anew and answers the list; a scan that fails as a whole answers [].
