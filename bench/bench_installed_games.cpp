@@ -8,10 +8,10 @@
 #include <random>
 
 #include "games/installed_games.hpp"
-#include "platform/sim/disk_world.hpp"
 #include "platform/sim/drive_folders.hpp"
 #include "platform/sim/memory_folders.hpp"
 #include "platform/sim/registry.hpp"
+#include "platform/sim/world/disk_world.hpp"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "games/launcher_machine.hpp"
 #include "games/recording_folders.hpp"
 #include "platform/scratch_folder.hpp"
-#include "platform/sim/disk_world.hpp"
 #include "platform/sim/drive_folders.hpp"
 #include "platform/sim/launcher_fixture.hpp"
 #include "platform/sim/memory_folders.hpp"
-#include "platform/sim/registry_world.hpp"
+#include "platform/sim/world/disk_world.hpp"
+#include "platform/sim/world/registry_world.hpp"
 #include "platform/world_text.hpp"
 
 namespace {

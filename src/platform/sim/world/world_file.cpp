@@ -1,11 +1,11 @@
-#include "platform/sim/world_file.hpp"
+#include "platform/sim/world/world_file.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "platform/sim/display_world_file.hpp"
-#include "platform/sim/world_reader.hpp"
+#include "platform/sim/world/display_world_file.hpp"
+#include "platform/sim/world/world_reader.hpp"
 
 namespace {
 using nlohmann::json;

@@ -1,11 +1,11 @@
-#include "platform/sim/elevated_world.hpp"
+#include "platform/sim/world/elevated_world.hpp"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
 
-#include "platform/sim/world_reader.hpp"
+#include "platform/sim/world/world_reader.hpp"
 
 namespace {
 struct Ending {

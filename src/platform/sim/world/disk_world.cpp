@@ -1,4 +1,4 @@
-#include "platform/sim/disk_world.hpp"
+#include "platform/sim/world/disk_world.hpp"
 
 #include "platform/sim/drive_folders.hpp"
 #include "platform/sim/fixed_environment.hpp"

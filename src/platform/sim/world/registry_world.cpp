@@ -1,4 +1,4 @@
-#include "platform/sim/registry_world.hpp"
+#include "platform/sim/world/registry_world.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/sim/network_world.hpp"
+#include "platform/sim/world/network_world.hpp"
 
 #include <charconv>
 

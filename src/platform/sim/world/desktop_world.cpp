@@ -1,11 +1,11 @@
-#include "platform/sim/desktop_world.hpp"
+#include "platform/sim/world/desktop_world.hpp"
 
 #include <algorithm>
 #include <limits>
 
 #include "base/try.hpp"
 #include "base/utf16.hpp"
-#include "platform/sim/world_reader.hpp"
+#include "platform/sim/world/world_reader.hpp"
 
 namespace {
 using nlohmann::json;

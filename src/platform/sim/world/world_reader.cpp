@@ -1,4 +1,4 @@
-#include "platform/sim/world_reader.hpp"
+#include "platform/sim/world/world_reader.hpp"
 
 std::expected<nlohmann::json, std::string> parse_json_object(std::string_view text, std::string_view what) {
     nlohmann::json value;

@@ -1,4 +1,4 @@
-#include "platform/sim/display_world_file.hpp"
+#include "platform/sim/world/display_world_file.hpp"
 
 #include <algorithm>
 #include <limits>
