@@ -46,7 +46,7 @@ SimDisplay display(WorldReader& r, const json& value, const std::string& where) 
     if (value.contains("readable")) d.readable = r.boolean(value["readable"], where + ".readable");
     if (value.contains("maxStray"))
         d.max_stray = static_cast<uint16_t>(r.integer(value["maxStray"], where + ".maxStray", 0, 65535));
-    if (auto fault = read_display_modes(value, d.modes)) r.fail(where + "." + fault->where, fault->what);
+    read_display_modes(r, value, where, d.modes);
     return d;
 }
 
