@@ -1,19 +1,27 @@
 #include "ipc/installed_games_command.hpp"
 
+#include <exception>
+
 #include "base/try.hpp"
 #include "games/installed_games.hpp"
 
 namespace {
 
-// The scan's answer, or the simulated machine's sentence when its world file is wrong.
-std::expected<OrderedJson, std::string> scan_answer(const SystemPlatform& system) {
+// The scan reports no failure; what can still stop it is an exception of the standard
+// library or of a part of the machine it reads. Whatever it was, the front end gets a list;
+// the next call scans again.
+OrderedJson scanned_games(GameScanMachine machine) {
     try {
-        const auto disk = TRY(system.windows_disk);
-        return installed_games_json(scan_installed_games({*system.registry, *disk->folders, *disk->environment}));
-    } catch (...) {
-        // Whatever stopped the scan, the front end gets a list; the next call scans again.
+        return installed_games_json(scan_installed_games(machine));
+    } catch (const std::exception&) {
         return OrderedJson::array();
     }
+}
+
+// The scan's answer, or the simulated machine's sentence when its world file is wrong.
+std::expected<OrderedJson, std::string> scan_answer(const SystemPlatform& system) {
+    const auto disk = TRY(system.windows_disk);
+    return scanned_games({*system.registry, *disk->folders, *disk->environment});
 }
 
 }  // namespace
