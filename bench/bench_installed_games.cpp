@@ -7,11 +7,11 @@
 #include <fstream>
 #include <random>
 
-#include "platform/sim/disk_world.hpp"
+#include "games/installed_games.hpp"
 #include "platform/sim/drive_folders.hpp"
 #include "platform/sim/memory_folders.hpp"
 #include "platform/sim/registry.hpp"
-#include "system/installed_games.hpp"
+#include "platform/sim/world/disk_world.hpp"
 
 namespace {
 

@@ -14,8 +14,9 @@
 #
 # The platform room is src/platform/*.cpp plus, for Windows, win32/*.cpp, and for Linux,
 # posix/*.cpp (the real machine) with sim/*.cpp (the simulated one, which the Linux program
-# runs on). The simulated machine is portable: the Windows build compiles it too, into
-# brivel_sim, so that every test program runs under Wine as well.
+# runs on) and sim/world/*.cpp (the readers of the world file that sets it up). The simulated
+# machine is portable: the Windows build compiles it too, into brivel_sim, so that every test
+# program runs under Wine as well.
 
 # The folder of links through which `target` sees `rooms`.
 function(brivel_room_view target rooms)
@@ -54,12 +55,12 @@ function(brivel_room room)
   brivel_room_view(${room} "${seen}")
 
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${room}/*.cpp)
+  set(sim_globs ${PROJECT_SOURCE_DIR}/src/platform/sim/*.cpp ${PROJECT_SOURCE_DIR}/src/platform/sim/world/*.cpp)
   if(room STREQUAL "platform")
     if(WIN32)
       file(GLOB platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/win32/*.cpp)
     else()
-      file(GLOB platform_sources CONFIGURE_DEPENDS
-        ${PROJECT_SOURCE_DIR}/src/platform/posix/*.cpp ${PROJECT_SOURCE_DIR}/src/platform/sim/*.cpp)
+      file(GLOB platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/posix/*.cpp ${sim_globs})
     endif()
     list(APPEND sources ${platform_sources})
   endif()
@@ -78,7 +79,7 @@ function(brivel_room room)
   endif()
 
   if(room STREQUAL "platform" AND WIN32)
-    file(GLOB sim_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sim/*.cpp)
+    file(GLOB sim_sources CONFIGURE_DEPENDS ${sim_globs})
     add_library(brivel_sim STATIC ${sim_sources})
     target_include_directories(brivel_sim PRIVATE ${BRIVEL_ROOM_VIEW})
     target_link_libraries(brivel_sim PUBLIC brivel_platform)

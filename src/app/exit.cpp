@@ -1,8 +1,8 @@
 #include "app/exit.hpp"
 
+#include "displays/display_machine.hpp"
 #include "engine/restore_reply.hpp"
 #include "settings/log.hpp"
-#include "system/display_machine.hpp"
 
 namespace {
 std::string_view exit_line(ScreenRestore outcome) {

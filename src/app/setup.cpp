@@ -6,6 +6,8 @@
 #include "base/concat.hpp"
 #include "base/try.hpp"
 #include "core/core.hpp"
+#include "displays/display_machine.hpp"
+#include "displays/trial_timer.hpp"
 #include "engine/color_thread.hpp"
 #include "engine/effective_look.hpp"
 #include "front/main_window.hpp"
@@ -19,8 +21,6 @@
 #include "switcher/foreground_watcher.hpp"
 #include "switcher/hotkey_loop.hpp"
 #include "switcher/raw_input_reader.hpp"
-#include "system/display_machine.hpp"
-#include "system/trial_timer.hpp"
 
 namespace {
 // The platform's default for new threads, said out loud: mingw's own default is 1 MiB.

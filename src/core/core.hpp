@@ -7,10 +7,10 @@
 
 #include "base/guarded.hpp"
 #include "crosshair/crosshair_overlay.hpp"
+#include "displays/display_trial.hpp"
 #include "engine/color_sink.hpp"
 #include "engine/core_shared.hpp"
 #include "engine/engine_status.hpp"
-#include "system/display_trial.hpp"
 
 class PhoneServer;
 

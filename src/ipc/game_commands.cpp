@@ -5,9 +5,9 @@
 
 #include "base/lower_case.hpp"
 #include "base/text.hpp"
+#include "games/find_exe_suffix.hpp"
 #include "ipc/settings_sequence.hpp"
 #include "programs/exe_name.hpp"
-#include "system/find_exe_suffix.hpp"
 
 std::expected<Config, std::string> upsert_game_look(CoreShared& shared, std::string_view exe, std::string_view name,
                                                     const Look& look, const std::optional<std::string>& previous_exe) {

@@ -1,23 +1,27 @@
 #include "ipc/installed_games_command.hpp"
 
-#include <memory>
+#include <exception>
 
 #include "base/try.hpp"
-#include "platform/system_platform.hpp"
-#include "system/installed_games.hpp"
+#include "games/installed_games.hpp"
 
 namespace {
 
-// The scan's answer, or the simulated machine's sentence when its world file is wrong.
-std::expected<OrderedJson, std::string> scan_answer(StateStore& state) {
+// The scan reports no failure; what can still stop it is an exception of the standard
+// library or of a part of the machine it reads. Whatever it was, the front end gets a list;
+// the next call scans again.
+OrderedJson scanned_games(GameScanMachine machine) {
     try {
-        const auto system = TRY(state.require<SystemPlatform>("system", "installed_games"));
-        const auto disk = TRY(system->windows_disk);
-        return installed_games_json(scan_installed_games({*system->registry, *disk->folders, *disk->environment}));
-    } catch (...) {
-        // Whatever stopped the scan, the front end gets a list; the next call scans again.
+        return installed_games_json(scan_installed_games(machine));
+    } catch (const std::exception&) {
         return OrderedJson::array();
     }
+}
+
+// The scan's answer, or the simulated machine's sentence when its world file is wrong.
+std::expected<OrderedJson, std::string> scan_answer(const SystemPlatform& system) {
+    const auto disk = TRY(system.windows_disk);
+    return scanned_games({*system.registry, *disk->folders, *disk->environment});
 }
 
 }  // namespace
@@ -34,10 +38,10 @@ OrderedJson installed_games_json(const std::vector<GameEntry>& games) {
     return list;
 }
 
-void installed_games(AppShell& app, InvokeRequest& call) {
+void installed_games(AppShell& app, std::shared_ptr<SystemPlatform> system, InvokeRequest& call) {
     auto responder = std::make_shared<InvokeResponder>(std::move(call.responder));
-    const bool started = app.tasks().spawn([&state = app.state(), responder] {
-        auto answer = scan_answer(state);
+    const bool started = app.tasks().spawn([system, responder] {
+        auto answer = scan_answer(*system);
         if (answer) std::move(*responder).resolve(std::move(*answer));
         else std::move(*responder).reject(std::move(answer.error()));
     });

@@ -3,17 +3,15 @@
 #include "base/try.hpp"
 #include "phone/phone_routes.hpp"
 #include "phone/phone_server.hpp"
-#include "platform/system_platform.hpp"
 
 Answer phone_get(AppShell&, Core& core) {
     return write_phone_status(core.phone_server.with([](const PhoneSlot& slot) { return phone_status_snapshot(slot); }));
 }
 
-Answer phone_start(AppShell& app, Core& core) {
-    const auto system = TRY(app.state().require<SystemPlatform>("system", "phone_start"));
-    const auto probe = TRY(system->address_probe);
+Answer phone_start(AppShell& app, Core& core, SystemPlatform& system) {
+    const auto probe = TRY(system.address_probe);
     return write_phone_status(core.phone_server.with([&](PhoneSlot& slot) {
-        return start_phone_server(slot, make_phone_router(app), *probe, *system->random_source);
+        return start_phone_server(slot, make_phone_router(app), *probe, *system.random_source);
     }));
 }
 

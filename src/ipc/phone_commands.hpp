@@ -2,8 +2,9 @@
 #pragma once
 #include "core/core.hpp"
 #include "ipc/answer.hpp"
+#include "platform/system_platform.hpp"
 #include "shell/app_shell.hpp"
 
 Answer phone_get(AppShell& app, Core& core);
-Answer phone_start(AppShell& app, Core& core);
+Answer phone_start(AppShell& app, Core& core, SystemPlatform& system);
 Answer phone_stop(AppShell& app, Core& core);

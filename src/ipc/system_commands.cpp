@@ -1,9 +1,6 @@
 #include "ipc/system_commands.hpp"
 
 #include "base/try.hpp"
-#include "platform/environment.hpp"
-#include "platform/process_list.hpp"
-#include "platform/top_level_windows.hpp"
 #include "programs/own_exe_name.hpp"
 #include "system/autostart.hpp"
 #include "system/gamma_range.hpp"
@@ -14,13 +11,10 @@ namespace {
 Answer answer_of(std::expected<bool, std::string> result) { return TRY(std::move(result)); }
 }  // namespace
 
-Answer running_apps_answer(AppShell& app) {
-    const auto windows = TRY(app.state().require<TopLevelWindows>("windows", "running_apps"));
-    const auto processes = TRY(app.state().require<ProcessList>("processes", "running_apps"));
-    const auto environment = TRY(app.state().require<Environment>("environment", "running_apps"));
+Answer running_apps_answer(AppShell& app, TopLevelWindows& windows, ProcessList& processes, Environment& environment) {
     // Worked out afresh on every call.
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const RunningApp& entry : running_apps(*windows, *processes, own_exe_name(*environment), *app.own_processes()))
+    for (const RunningApp& entry : running_apps(windows, processes, own_exe_name(environment), *app.own_processes()))
         list.push_back({{"exe", entry.exe}, {"title", entry.title}});
     return list;
 }

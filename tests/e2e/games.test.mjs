@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { start_program } from './program.mjs';
 
-const fixture = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'system', 'fixtures', 'launchers');
+const fixture = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'games', 'fixtures', 'launchers');
 
 // The fixture's roots become the drives' own, C: and D:; they hold no backslash to double.
 const put_roots = (text) => text.replaceAll('{C}', 'C:').replaceAll('{D}', 'D:').replaceAll('{d}', 'd:');

@@ -8,10 +8,10 @@
 
 #include "base/lower_case.hpp"
 #include "fuzz_check.hpp"
+#include "games/launcher_data_sources.hpp"
 #include "platform/sim/fixed_environment.hpp"
 #include "platform/sim/memory_folders.hpp"
 #include "platform/sim/registry.hpp"
-#include "system/game_sources.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     SimRegistry registry;

@@ -8,9 +8,9 @@
 
 #include "base/text.hpp"
 #include "fuzz_check.hpp"
+#include "games/registry_text.hpp"
 #include "platform/registry_text.hpp"
 #include "system/registry_number.hpp"
-#include "system/registry_text.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "fuzz_check.hpp"
+#include "games/steam_source.hpp"
+#include "games/vdf_pairs.hpp"
+#include "games/windows_path.hpp"
 #include "platform/registry_text.hpp"
 #include "platform/sim/fixed_environment.hpp"
 #include "platform/sim/memory_folders.hpp"
 #include "platform/sim/registry.hpp"
-#include "system/game_sources.hpp"
-#include "system/vdf_pairs.hpp"
-#include "system/windows_path.hpp"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The display commands as the front end calls them: their arguments, their answers' JSON,
 // the event that ends a trial that ran out, and the exit's silent revert.
 #include "app/exit.hpp"
+#include "displays/display_machine.hpp"
 #include "ipc/command_harness.hpp"
 #include "platform/sim/display_config.hpp"
 #include "platform/sim/display_devices.hpp"
 #include "platform/sim/manual_clock.hpp"
 #include "settings/log.hpp"
-#include "system/display_machine.hpp"
 
 namespace {
 using nlohmann::json;

@@ -1,6 +1,6 @@
+#include "games/find_exe_suffix.hpp"
 #include "ipc/command_harness.hpp"
 #include "ipc/game_commands.hpp"
-#include "system/find_exe_suffix.hpp"
 
 namespace {
 using nlohmann::json;

@@ -1,7 +1,7 @@
 #include "ipc/command_harness.hpp"
 #include "platform/sim/elevated_runner.hpp"
 #include "platform/sim/manual_clock.hpp"
-#include "platform/sim/registry_world.hpp"
+#include "platform/sim/world/registry_world.hpp"
 #include "platform/world_text.hpp"
 #include "settings/log.hpp"
 #include "system/gamma_range.hpp"

@@ -2,8 +2,8 @@
 #include <stdexcept>
 
 #include "ipc/command_harness.hpp"
-#include "platform/sim/disk_world.hpp"
 #include "platform/sim/memory_folders.hpp"
+#include "platform/sim/world/disk_world.hpp"
 #include "platform/windows_disk.hpp"
 
 namespace {

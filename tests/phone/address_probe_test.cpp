@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/network_world.hpp"
+#include "platform/sim/world/network_world.hpp"
 #include "platform/world_text.hpp"
 
 namespace {

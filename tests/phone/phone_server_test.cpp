@@ -12,7 +12,7 @@
 #include "platform/sim/fixed_environment.hpp"
 #include "platform/sim/manual_clock.hpp"
 #include "platform/sim/memory_files.hpp"
-#include "platform/sim/network_world.hpp"
+#include "platform/sim/world/network_world.hpp"
 #include "settings/log.hpp"
 
 namespace {

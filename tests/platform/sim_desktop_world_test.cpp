@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/desktop_input.hpp"
-#include "platform/sim/desktop_world.hpp"
-#include "platform/sim/elevated_world.hpp"
+#include "platform/sim/world/desktop_world.hpp"
+#include "platform/sim/world/elevated_world.hpp"
 #include "platform/world_text.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scratch_folder.hpp"
-#include "platform/sim/disk_world.hpp"
 #include "platform/sim/drive_folders.hpp"
+#include "platform/sim/world/disk_world.hpp"
 #include "platform/world_text.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/sim/display_devices.hpp"
 #include "platform/sim/memory_files.hpp"
 #include "platform/sim/screen_file.hpp"
-#include "platform/sim/world_file.hpp"
+#include "platform/sim/world/world_file.hpp"
 #include "platform/world_text.hpp"
 
 TEST(DisplayWorldFile, ReadsModesMonitorsAndRefusals) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/registry.hpp"
-#include "platform/sim/registry_world.hpp"
+#include "platform/sim/world/registry_world.hpp"
 #include "platform/world_text.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 // The world file a black-box test starts the simulated machine from, and the screen file
 // it reads the outcome back from.
-#include "platform/sim/world_file.hpp"
+#include "platform/sim/world/world_file.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <expected>
 #include <string_view>
 
-#include "platform/sim/world_reader.hpp"
+#include "platform/sim/world/world_reader.hpp"
 
 // What `read` makes of the world, or the first fault of the text or of the part.
 template <class Read>

@@ -1,7 +1,7 @@
 #include "base/try.hpp"
 #include "platform/address_probe.hpp"
 #include "platform/posix/sim_world_file.hpp"
-#include "platform/sim/network_world.hpp"
+#include "platform/sim/world/network_world.hpp"
 
 // Linux runs on the simulated machine, whose world file may pin the address; a world that
 // says nothing of the network leaves the probe real, so a phone on the same network can

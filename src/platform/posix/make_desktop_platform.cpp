@@ -5,7 +5,7 @@
 #include "platform/posix/environment.hpp"
 #include "platform/posix/sim_world_file.hpp"
 #include "platform/sim/desktop_platform.hpp"
-#include "platform/sim/desktop_world.hpp"
+#include "platform/sim/world/desktop_world.hpp"
 
 DesktopPlatform make_desktop_platform(std::function<void(const std::string&)> log) {
     LiveDesktopState state = plausible_live_desktop();

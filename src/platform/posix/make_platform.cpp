@@ -5,16 +5,16 @@
 #include "platform/posix/sim_world_file.hpp"
 #include "platform/sim/color_effect.hpp"
 #include "platform/sim/desktop.hpp"
-#include "platform/sim/desktop_world.hpp"
 #include "platform/sim/display_config.hpp"
 #include "platform/sim/display_devices.hpp"
-#include "platform/sim/elevated_world.hpp"
 #include "platform/sim/gamma_ramps.hpp"
-#include "platform/sim/registry_world.hpp"
 #include "platform/sim/screen_changes.hpp"
 #include "platform/sim/screen_file.hpp"
 #include "platform/sim/vibrance_driver.hpp"
-#include "platform/sim/world_file.hpp"
+#include "platform/sim/world/desktop_world.hpp"
+#include "platform/sim/world/elevated_world.hpp"
+#include "platform/sim/world/registry_world.hpp"
+#include "platform/sim/world/world_file.hpp"
 
 namespace {
 // The registry, the live desktop and the elevated run are made later, by the parts that use

@@ -4,8 +4,8 @@
 #include "platform/posix/sim_world_file.hpp"
 #include "platform/registry.hpp"
 #include "platform/sim/launcher_fixture.hpp"
-#include "platform/sim/registry_world.hpp"
 #include "platform/sim/whole_file.hpp"
+#include "platform/sim/world/registry_world.hpp"
 
 namespace {
 std::expected<std::shared_ptr<SimRegistry>, std::string> world_registry() {

@@ -5,7 +5,7 @@
 #include "platform/posix/sim_world_file.hpp"
 #include "platform/registry_writer.hpp"
 #include "platform/sim/elevated_runner.hpp"
-#include "platform/sim/elevated_world.hpp"
+#include "platform/sim/world/elevated_world.hpp"
 
 namespace {
 // On Linux the registry is always the simulated one.

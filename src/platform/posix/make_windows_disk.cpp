@@ -1,7 +1,7 @@
 #include "base/try.hpp"
 #include "platform/posix/sim_world_file.hpp"
-#include "platform/sim/disk_world.hpp"
 #include "platform/sim/launcher_fixture.hpp"
+#include "platform/sim/world/disk_world.hpp"
 #include "platform/windows_disk.hpp"
 
 // Linux has no Windows drives: the program reads the simulated ones of the world it runs on.

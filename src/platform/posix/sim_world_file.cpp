@@ -3,7 +3,7 @@
 #include "base/guarded.hpp"
 #include "platform/posix/environment.hpp"
 #include "platform/posix/files.hpp"
-#include "platform/sim/world_reader.hpp"
+#include "platform/sim/world/world_reader.hpp"
 
 namespace {
 std::expected<std::shared_ptr<const SimWorldFile>, std::string> read_world_file_at(const std::string& path) {

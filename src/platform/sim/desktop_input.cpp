@@ -1,6 +1,6 @@
 #include "platform/sim/desktop_input.hpp"
 
-#include "platform/sim/desktop_world.hpp"
+#include "platform/sim/world/desktop_world.hpp"
 
 void DesktopInput::add(std::string_view bytes) {
     for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos; bytes.remove_prefix(end + 1)) {
