@@ -69,7 +69,7 @@ Native new_datagram_socket() {
 }
 
 // Binding the port exclusively keeps another program from taking it over while we listen.
-void set_listener_options(Native s) {
+void set_listener_options(Native s, const ListenOptions&) {
     BOOL on = TRUE;
     setsockopt(s, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&on), sizeof on);
 }
@@ -110,7 +110,8 @@ Native new_socket() { return socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_N
 Native new_datagram_socket() { return socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0); }
 
 // A listener on a fixed port must be able to come back while old connections linger.
-void set_listener_options(Native s) {
+void set_listener_options(Native s, const ListenOptions& options) {
+    if (!options.own_port) return;
     int on = 1;
     setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
@@ -172,7 +173,7 @@ std::expected<Socket, std::string> Socket::listen(const std::string& ipv4, uint1
     if (s == invalid_native)
         return std::unexpected("Couldn't open a socket (" + reason(last_error()) + ").");
     Socket owned(static_cast<std::uintptr_t>(s));
-    if (options.own_port) set_listener_options(s);
+    set_listener_options(s, options);
     const int backlog = options.backlog > 0 ? options.backlog : SOMAXCONN;
     if (bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(s, backlog) != 0)
         return std::unexpected("Couldn't listen on " + endpoint(ipv4, port) + " (" + reason(last_error()) + ").");
@@ -319,20 +320,42 @@ std::optional<std::string> Socket::local_ipv4() const {
            std::to_string(octets[3]);
 }
 
-std::optional<PeerAddress> Socket::peer_address() const {
+namespace {
+
+PeerAddress end_of(const sockaddr_storage& address) {
+    PeerAddress end;
+    if (address.ss_family == AF_INET) {
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+        end.family = PeerAddress::Family::ipv4;
+        std::memcpy(end.bytes.data(), &ipv4.sin_addr, 4);
+        end.port = ntohs(ipv4.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
+        end.family = PeerAddress::Family::ipv6;
+        std::memcpy(end.bytes.data(), &ipv6.sin6_addr, 16);
+        end.port = ntohs(ipv6.sin6_port);
+    }
+    return end;
+}
+
+// One end of the connection, as getpeername or getsockname reads it.
+template <class Read> std::optional<PeerAddress> read_end(Read read, Native s) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
-    if (handle_ == none || getpeername(native(handle_), reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return std::nullopt;
-    PeerAddress peer;
-    if (address.ss_family == AF_INET) {
-        peer.family = PeerAddress::Family::ipv4;
-        std::memcpy(peer.bytes.data(), &reinterpret_cast<const sockaddr_in*>(&address)->sin_addr, 4);
-    } else if (address.ss_family == AF_INET6) {
-        peer.family = PeerAddress::Family::ipv6;
-        std::memcpy(peer.bytes.data(), &reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr, 16);
-    }
-    return peer;
+    if (read(s, reinterpret_cast<sockaddr*>(&address), &length) != 0) return std::nullopt;
+    return end_of(address);
+}
+
+}  // namespace
+
+std::optional<PeerAddress> Socket::peer_address() const {
+    if (handle_ == none) return std::nullopt;
+    return read_end(getpeername, native(handle_));
+}
+
+std::optional<PeerAddress> Socket::local_address() const {
+    if (handle_ == none) return std::nullopt;
+    return read_end(getsockname, native(handle_));
 }
 
 bool Socket::is_open() const { return handle_ != none; }
