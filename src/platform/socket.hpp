@@ -112,7 +112,8 @@ private:
     std::optional<SocketError> wait(bool sending, std::chrono::steady_clock::time_point deadline,
                                     const WakeSignal* wake) const;
 
-    // A POSIX descriptor or a Winsock SOCKET; all bits set is "none" for both.
+    // A POSIX descriptor or a Winsock SOCKET (the system's calls are in posix/ and win32/);
+    // all bits set is "none" for both.
     static constexpr std::uintptr_t none = ~std::uintptr_t{0};
     std::uintptr_t handle_ = none;
 };
