@@ -34,7 +34,7 @@ void BM_PhoneSmallGet(benchmark::State& state) {
     const auto router = std::make_shared<const std::function<HttpResponse(const PhoneRequest&)>>(
         [](const PhoneRequest&) { return HttpResponse{200, "application/json", R"({"ok":true})"}; });
     std::thread loop([listener = std::make_shared<Socket>(std::move(*listener)), stop, router] {
-        run_phone_accept_loop(std::move(*listener), stop, token, router);
+        run_phone_accept_loop(std::move(*listener), stop, token, router, make_system_connection_peers());
     });
     const std::string request = "GET /api/state?t=" + token + " HTTP/1.1\r\nHost: pc\r\n\r\n";
 

@@ -1,6 +1,7 @@
 #include "http/connection.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "base/try.hpp"
 
@@ -45,44 +46,67 @@ bool Connection::next_request_started() {
     return !buffer_.empty();
 }
 
-std::expected<std::size_t, ReadFailure> Connection::read_head(const RequestLimits& limits, TimePoint deadline) {
+std::expected<std::optional<std::size_t>, ReadFailure> Connection::find_head(const RequestLimits& limits) {
     constexpr int bad_request = 400;
     constexpr int uri_too_long = 414;
     constexpr int headers_too_large = 431;
-    std::size_t checked = 0;  // the bytes before it end their lines in CR LF only
-    for (;;) {
-        if (checked == 0) drop_blank_lines();
-        // Line ends are checked as they come, so that a client whose lines end in a bare LF,
-        // which never ends a head, hears at once what is wrong instead of waiting for the timeout.
-        for (; checked < buffer_.size(); ++checked) {
-            const char c = buffer_[checked];
-            if (c == '\n') {
-                if (checked == 0 || buffer_[checked - 1] != '\r') return std::unexpected(ReadFailure{bad_request});
-                if (checked >= 3 && buffer_.compare(checked - 3, head_end.size(), head_end) == 0) return checked - 3;
-            } else if (c == '\r' && checked + 1 < buffer_.size() && buffer_[checked + 1] != '\n') {
-                return std::unexpected(ReadFailure{bad_request});
-            } else if (c == '\r' && checked + 1 == buffer_.size()) {
-                break;  // its LF may be on the way
-            }
+    if (head_checked_ == 0) drop_blank_lines();
+    // Line ends are checked as they come, so that a client whose lines end in a bare LF,
+    // which never ends a head, hears at once what is wrong instead of waiting for the timeout.
+    for (; head_checked_ < buffer_.size(); ++head_checked_) {
+        const std::size_t at = head_checked_;
+        const char c = buffer_[at];
+        if (c == '\n') {
+            if (at == 0 || buffer_[at - 1] != '\r') return std::unexpected(ReadFailure{bad_request});
+            if (at >= 3 && buffer_.compare(at - 3, head_end.size(), head_end) == 0) return at - 3;
+        } else if (c == '\r' && at + 1 < buffer_.size() && buffer_[at + 1] != '\n') {
+            return std::unexpected(ReadFailure{bad_request});
+        } else if (c == '\r' && at + 1 == buffer_.size()) {
+            break;  // its LF may be on the way
         }
-        if (buffer_.size() > limits.max_line && buffer_.find("\r\n") == std::string::npos)
-            return std::unexpected(ReadFailure{uri_too_long});
-        if (buffer_.size() > limits.max_head + head_end.size()) return std::unexpected(ReadFailure{headers_too_large});
-        if (!receive_more(deadline)) return std::unexpected(ReadFailure{});
+    }
+    if (buffer_.size() > limits.max_line && buffer_.find("\r\n") == std::string::npos)
+        return std::unexpected(ReadFailure{uri_too_long});
+    if (buffer_.size() > limits.max_head + head_end.size()) return std::unexpected(ReadFailure{headers_too_large});
+    return std::nullopt;
+}
+
+std::expected<std::optional<std::size_t>, ReadFailure> Connection::read_head(const RequestLimits& limits,
+                                                                            const ConnectionTimeouts& timeouts) {
+    for (;;) {
+        const std::optional<std::size_t> end = TRY(find_head(limits));
+        if (end) return end;
+        if (!buffer_.empty() && !head_began_) {
+            head_began_ = Clock::now();
+            head_deadline_ = *head_began_ + timeouts.head;
+        }
+        // A client that keeps sending without ever ending its head is ready every time it
+        // is looked at: the deadline holds for it all the same.
+        if (head_deadline_ && Clock::now() >= *head_deadline_) return std::unexpected(ReadFailure{});
+        const std::size_t had = buffer_.size();
+        buffer_.resize(had + receive_chunk);
+        auto got = socket_.receive(buffer_.data() + had, receive_chunk, milliseconds{0}, &stop_);
+        buffer_.resize(had + got.value_or(0));
+        if (!got) {
+            if (got.error() == SocketError::timed_out) return std::nullopt;  // the rest is on its way
+            return std::unexpected(ReadFailure{});
+        }
+        received_any_ = true;
     }
 }
 
-std::expected<Request, ReadFailure> Connection::read_request(const RequestLimits& limits,
-                                                             const ConnectionTimeouts& timeouts) {
+std::expected<std::optional<Request>, ReadFailure> Connection::read_request(const RequestLimits& limits,
+                                                                          const ConnectionTimeouts& timeouts) {
     constexpr int expectation_failed = 417;
-    const TimePoint deadline = Clock::now() + timeouts.request;
-    const std::size_t end = TRY(read_head(limits, deadline));
-    auto request = parse_request_head(std::string_view(buffer_).substr(0, end), limits);
+    const std::optional<std::size_t> end = TRY(read_head(limits, timeouts));
+    if (!end) return std::nullopt;
+    const TimePoint deadline = head_began_.value_or(Clock::now()) + timeouts.request;
+    auto request = parse_request_head(std::string_view(buffer_).substr(0, *end), limits);
     if (!request) return std::unexpected(ReadFailure{request.error()});
     auto length = body_length(*request, limits);
     if (!length) return std::unexpected(ReadFailure{length.error()});
 
-    const std::size_t body_start = end + head_end.size();
+    const std::size_t body_start = *end + head_end.size();
     const std::size_t request_end = body_start + *length;
     if (request->header("expect")) {
         if (!expects_continue(*request)) return std::unexpected(ReadFailure{expectation_failed});
@@ -95,6 +119,10 @@ std::expected<Request, ReadFailure> Connection::read_request(const RequestLimits
 
     request->body = buffer_.substr(body_start, *length);
     buffer_.erase(0, request_end);
+    head_checked_ = 0;
+    head_began_.reset();
+    head_deadline_.reset();
+    finished_a_request_ = true;
     return std::move(*request);
 }
 
@@ -113,4 +141,21 @@ bool Connection::send_all(std::string_view bytes, milliseconds timeout) {
         bytes.remove_prefix(*sent);
     }
     return true;
+}
+
+StreamWait Connection::wait_while_sending(const WakeSignal& wake, milliseconds timeout) {
+    const TimePoint deadline = Clock::now() + timeout;
+    for (;;) {
+        std::array<SocketWatch, 3> watches{
+            {{.socket = &stop_.watched()}, {.socket = &socket_}, {.socket = &wake.watched()}}};
+        if (!Socket::wait_for_any(watches, until(deadline))) return StreamWait::gone;
+        if (watches[0].ready) return StreamWait::gone;
+        if (watches[1].ready) {
+            std::array<char, 512> dropped;
+            auto got = socket_.receive(dropped.data(), dropped.size(), milliseconds{0});
+            if (!got && got.error() != SocketError::timed_out) return StreamWait::gone;
+        }
+        if (watches[2].ready) return StreamWait::woken;
+        if (Clock::now() >= deadline) return StreamWait::timed_out;
+    }
 }

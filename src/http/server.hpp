@@ -21,6 +21,11 @@ public:
     // A stream ends the connection when it ends, since nothing else marks where it stops.
     bool start_stream(int status, const std::vector<Header>& headers);
     bool write(std::string_view piece);
+    // Between a stream's pieces: waits up to `timeout` for `wake`, and sees at once a client
+    // that leaves meanwhile.
+    StreamWait wait(const WakeSignal& wake, std::chrono::milliseconds timeout) {
+        return connection_.wait_while_sending(wake, timeout);
+    }
 
     bool answered() const { return answered_; }
     // Whether the connection can carry the next request once the handler returns.
@@ -44,8 +49,12 @@ struct HttpOptions {
     ConnectionTimeouts timeouts;
 };
 
+// Answers `status` with no body and ends the connection, however much of the client's
+// request is still unread.
+void refuse_connection(Connection& connection, int status, std::chrono::milliseconds send_timeout);
+
 // Serves the requests that have come on the connection, pipelined ones included: a
 // malformed request gets its error status, and the connection is done; a handler that
 // answers nothing gets a 500 sent for it. Answers whether the connection stays open for the
-// client's next request.
+// client's next request, or for the rest of a head that has begun to come.
 bool serve_http(Connection& connection, const RequestHandler& handler, const HttpOptions& options);

@@ -14,6 +14,17 @@ using std::chrono::milliseconds;
 // stays ready; it is left alone this long so that the loop does not spin.
 constexpr milliseconds refused_pause{100};
 
+// Whether the connection has yet to send a whole head: a new one, or one on its way.
+bool sends_a_head(const Connection& connection) {
+    return !connection.finished_a_request() || connection.head_deadline();
+}
+
+// The waiting connection that gives way to a new one at the cap.
+template <class List> auto first_to_give_way(List& waiting) {
+    const auto sending = std::ranges::find_if(waiting, [](const auto& w) { return sends_a_head(*w.connection); });
+    return sending != waiting.end() ? sending : waiting.begin();
+}
+
 }  // namespace
 
 TcpServer::TcpServer(Socket listener, ConnectionHandler handler, TcpServerOptions options, WakeSignal stop,
@@ -44,6 +55,15 @@ std::size_t TcpServer::busy() const {
     return busy_;
 }
 
+bool TcpServer::room_for_new(const std::list<Waiting>& waiting) const {
+    std::lock_guard lock(mutex_);
+    if (waiting.size() + busy_ < options_.max_connections) return true;
+    if (waiting.empty()) return false;
+    // One between requests gives way only while no head is on its way: a connection that
+    // sends one, which a worker holds for a moment, goes first once it is back.
+    return sends_a_head(*first_to_give_way(waiting)->connection) || busy_heads_ == 0;
+}
+
 void TcpServer::accept_loop() {
     std::list<Waiting> waiting;  // the longest waiting first
     std::optional<TimePoint> refused_until;
@@ -53,18 +73,22 @@ void TcpServer::accept_loop() {
         given_back_.lower();
         {
             std::lock_guard lock(mutex_);
-            for (auto& connection : kept_) waiting.push_back({std::move(connection), Clock::now() + options_.idle});
+            for (auto& connection : kept_) {
+                const TimePoint deadline = connection->head_deadline().value_or(Clock::now() + options_.idle);
+                waiting.push_back({std::move(connection), deadline});
+            }
             kept_.clear();
         }
         if (refused_until && Clock::now() >= *refused_until) refused_until.reset();
         // At the cap, a waiting connection can still give way to a new one.
-        const bool accepting = !refused_until && (!waiting.empty() || busy() < options_.max_connections);
+        const bool accepting = !refused_until && room_for_new(waiting);
 
         watches.assign({{.socket = &stop_.watched()}, {.socket = &given_back_.watched()}, {.socket = &listener_}});
         if (!accepting) watches.pop_back();
         for (const Waiting& w : waiting) watches.push_back({.socket = &w.connection->socket()});
         std::optional<TimePoint> wake_at = refused_until;
-        if (!waiting.empty()) wake_at = std::min(waiting.front().deadline, wake_at.value_or(TimePoint::max()));
+        // Deadlines differ (a head's is short), so the soonest of them all is the one to wake for.
+        for (const Waiting& w : waiting) wake_at = std::min(w.deadline, wake_at.value_or(TimePoint::max()));
         std::optional<milliseconds> timeout;
         if (wake_at) timeout = std::max(milliseconds{0}, std::chrono::ceil<milliseconds>(*wake_at - Clock::now()));
 
@@ -92,17 +116,16 @@ void TcpServer::accept_loop() {
 
 std::optional<TcpServer::TimePoint> TcpServer::take_new_connections(std::list<Waiting>& waiting) {
     for (;;) {
-        bool full = waiting.size() + busy() >= options_.max_connections;
         // A waiting connection whose bytes came since the last look is no longer quiet.
-        if (full) hand_over_ready(waiting);
-        full = waiting.size() + busy() >= options_.max_connections;
-        if (full && waiting.empty()) return std::nullopt;  // every one is busy: take more once one is done
+        if (waiting.size() + busy() >= options_.max_connections) hand_over_ready(waiting);
+        const bool full = waiting.size() + busy() >= options_.max_connections;
+        if (!room_for_new(waiting)) return std::nullopt;  // take more once a worker is done
         auto accepted = listener_.accept_waiting();
         if (!accepted) {
             if (accepted.error() == SocketError::timed_out) return std::nullopt;  // none is waiting
             return Clock::now() + refused_pause;
         }
-        if (full) waiting.pop_front();
+        if (full) waiting.erase(first_to_give_way(waiting));
         waiting.push_back({std::make_unique<Connection>(std::move(*accepted), stop_), Clock::now() + options_.idle});
     }
 }
@@ -125,6 +148,7 @@ void TcpServer::hand_over_ready(std::list<Waiting>& waiting) {
 void TcpServer::hand_to_worker(std::unique_ptr<Connection> connection) {
     std::lock_guard lock(mutex_);
     ++busy_;
+    if (sends_a_head(*connection)) ++busy_heads_;
     work_.push_back(std::move(connection));
     if (work_.size() <= idle_workers_) {
         work_came_.notify_one();
@@ -135,6 +159,7 @@ void TcpServer::hand_to_worker(std::unique_ptr<Connection> connection) {
         workers_.push_back(std::move(*worker));
     } else if (workers_.empty()) {
         // No thread to serve it: the connection closes unanswered, and the server goes on.
+        if (sends_a_head(*work_.back())) --busy_heads_;
         work_.pop_back();
         --busy_;
     }
@@ -149,10 +174,12 @@ void TcpServer::work() {
         if (stopping_) return;
         std::unique_ptr<Connection> connection = std::move(work_.front());
         work_.pop_front();
+        const bool head = sends_a_head(*connection);
         lock.unlock();
         if (!handler_(*connection)) connection.reset();  // closed outside the lock
         lock.lock();
         --busy_;
+        if (head) --busy_heads_;
         if (connection) kept_.push_back(std::move(connection));
         given_back_.raise();
     }

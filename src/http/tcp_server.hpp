@@ -5,8 +5,10 @@
 // nothing but their socket.
 //
 // The connections open at once are capped. A new connection that comes at the cap takes the
-// place of the one that has waited longest for its next bytes, so that quiet connections
-// cannot keep a client out that has something to ask.
+// place of a waiting one, so that quiet connections cannot keep a client out that has
+// something to ask: first of the one that has waited longest among those that have not yet
+// sent a whole head (new ones, and slow senders), and only when there is none of those, of
+// the one that has waited longest after a request it finished.
 #pragma once
 #include <atomic>
 #include <chrono>
@@ -30,7 +32,9 @@
 struct TcpServerOptions {
     std::string name = "tcp";                  // of the accepting thread; the workers add "-conn"
     std::size_t max_connections = 32;          // open at once, busy and waiting alike
-    std::chrono::milliseconds idle{60'000};    // a connection that sends nothing for this long is closed
+    // A connection that sends nothing for this long is closed; a head that has begun to come
+    // is held to its own deadline instead, which the connection tells.
+    std::chrono::milliseconds idle{60'000};
 };
 
 class TcpServer {
@@ -68,6 +72,8 @@ private:
     void hand_to_worker(std::unique_ptr<Connection> connection);
     void work();
     std::size_t busy() const;
+    // Whether a connection that comes now can have a place, its own or one given up for it.
+    bool room_for_new(const std::list<Waiting>& waiting) const;
 
     Socket listener_;
     const uint16_t port_;
@@ -82,6 +88,7 @@ private:
     std::deque<std::unique_ptr<Connection>> work_;   // have bytes to read, wait for a worker
     std::vector<std::unique_ptr<Connection>> kept_;  // kept by their handlers, not yet waiting again
     std::size_t busy_ = 0;                           // connections in `work_` or with a worker
+    std::size_t busy_heads_ = 0;                     // of those, the ones that had not sent a whole head
     std::size_t idle_workers_ = 0;
     std::vector<SpawnedThread> workers_;  // started by the accepting thread only
 

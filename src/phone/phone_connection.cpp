@@ -1,6 +1,9 @@
 #include "phone/phone_connection.hpp"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -72,22 +75,52 @@ std::optional<CompleteHead> complete_head(const std::string& buffer) {
 
 HttpResponse too_large() { return json_error_response(413, "too large"); }
 
-// Counts a connection as served from its start to its end.
+// The connections being served, counted whole and by the address of their peer.
+class PhoneSeats {
+public:
+    // A seat for a connection from `peer`; false when every seat is taken, or when that peer
+    // holds its share already.
+    bool take(const PeerAddress& peer) {
+        std::lock_guard lock(mutex_);
+        const auto held = by_peer_.find(key(peer));
+        if (taken_ >= phone_connection_cap || (held != by_peer_.end() && held->second >= phone_connections_per_peer))
+            return false;
+        ++by_peer_[key(peer)];
+        ++taken_;
+        return true;
+    }
+    void give_back(const PeerAddress& peer) {
+        std::lock_guard lock(mutex_);
+        --taken_;
+        if (--by_peer_[key(peer)] == 0) by_peer_.erase(key(peer));
+    }
+
+private:
+    using Key = std::pair<PeerAddress::Family, std::array<uint8_t, 16>>;
+    static Key key(const PeerAddress& peer) { return {peer.family, peer.bytes}; }
+
+    std::mutex mutex_;
+    int taken_ = 0;
+    std::map<Key, int> by_peer_;  // none at 0
+};
+
+// Holds a connection's seat from its start to its end.
 class ServedConnection {
 public:
-    explicit ServedConnection(std::shared_ptr<std::atomic<int>> live) : live_(std::move(live)) { ++*live_; }
-    ~ServedConnection() { --*live_; }
+    ServedConnection(std::shared_ptr<PhoneSeats> seats, const PeerAddress& peer)
+        : seats_(std::move(seats)), peer_(peer) {}
+    ~ServedConnection() { seats_->give_back(peer_); }
     ServedConnection(const ServedConnection&) = delete;
     ServedConnection& operator=(const ServedConnection&) = delete;
 
 private:
-    std::shared_ptr<std::atomic<int>> live_;
+    std::shared_ptr<PhoneSeats> seats_;
+    const PeerAddress peer_;
 };
 
 void start_connection_thread(Socket socket, const std::string& token, const PhoneRouter& router,
-                             const std::shared_ptr<std::atomic<int>>& live) {
+                             std::shared_ptr<ServedConnection> served) {
     const auto deadline = SteadyClock::now() + phone_connection_deadline;
-    auto served = std::make_shared<ServedConnection>(live);
     auto connection = std::make_shared<Socket>(std::move(socket));
     // Dropped with everything it holds when the thread can't start: the socket closes unanswered.
     (void)spawn_thread("phone-req", helper_thread_stack, [connection, token, router, served, deadline] {
@@ -98,8 +131,8 @@ void start_connection_thread(Socket socket, const std::string& token, const Phon
 }  // namespace
 
 void run_phone_accept_loop(Socket listener, std::shared_ptr<const std::atomic<bool>> stop, std::string token,
-                           PhoneRouter router) {
-    const auto live = std::make_shared<std::atomic<int>>(0);
+                           PhoneRouter router, std::shared_ptr<ConnectionPeers> peers) {
+    const auto seats = std::make_shared<PhoneSeats>();
     while (!stop->load()) {
         auto accepted = listener.accept_waiting();
         if (!accepted) {
@@ -107,14 +140,14 @@ void run_phone_accept_loop(Socket listener, std::shared_ptr<const std::atomic<bo
             continue;
         }
         // The peer is checked here, before a thread is spent on it.
-        const auto peer = accepted->peer_address();
+        const auto peer = peers->address(*accepted);
         if (peer && peer->family == PeerAddress::Family::other) {
             accepted->close();
             std::this_thread::sleep_for(phone_accept_pause);
             continue;
         }
-        if (!peer || !phone_peer_allowed(*peer) || live->load() >= phone_connection_cap) continue;
-        start_connection_thread(std::move(*accepted), token, router, live);
+        if (!peer || !phone_peer_allowed(*peer) || !seats->take(*peer)) continue;
+        start_connection_thread(std::move(*accepted), token, router, std::make_shared<ServedConnection>(seats, *peer));
     }
 }
 

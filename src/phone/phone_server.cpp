@@ -57,7 +57,8 @@ PhoneStatus start_phone_server(PhoneSlot& slot, PhoneRouter router, AddressProbe
     auto thread = spawn_thread("phone", helper_thread_stack,
                                [owned_listener, stop = std::shared_ptr<const std::atomic<bool>>(stop),
                                 token = std::move(*token), router = std::move(router)] {
-                                   run_phone_accept_loop(std::move(*owned_listener), stop, token, router);
+                                   run_phone_accept_loop(std::move(*owned_listener), stop, token, router,
+                                                         make_system_connection_peers());
                                });
     if (!thread) return failed("Couldn't start the phone page.");
     write_log_line("phone control on, port " + std::to_string(port));

@@ -33,17 +33,19 @@ struct SocketWatch {
     bool ready = false;
 };
 
-// Where a connected peer is, as the system reports it.
+// One end of a connection, as the system reports it.
 struct PeerAddress {
     enum class Family { ipv4, ipv6, other };
     Family family = Family::other;
     std::array<uint8_t, 16> bytes{};  // network order: the first 4 for IPv4, all 16 for IPv6
+    uint16_t port = 0;
 };
 
+// On Windows every listener takes its port exclusively, so that no other program can bind
+// the same port beside it and receive its connections.
 struct ListenOptions {
-    // The options of a server that owns its port: on Linux the port may be bound again while
-    // old connections linger on it, on Windows no other program may bind it beside us.
-    // Without them the bind is the system's plain one.
+    // A server that owns its port binds it again while old connections linger on it (Linux
+    // refuses that unless asked). Without it a port with lingering connections is left alone.
     bool own_port = true;
     int backlog = 0;  // 0: the system's largest
 };
@@ -94,6 +96,8 @@ public:
     std::optional<std::string> local_ipv4() const;
     // None when the system can't say (the peer has already gone, say).
     std::optional<PeerAddress> peer_address() const;
+    // This end of the connection, in the same form; none when the system can't say.
+    std::optional<PeerAddress> local_address() const;
     bool is_open() const;
     void close();
 
@@ -108,7 +112,8 @@ private:
     std::optional<SocketError> wait(bool sending, std::chrono::steady_clock::time_point deadline,
                                     const WakeSignal* wake) const;
 
-    // A POSIX descriptor or a Winsock SOCKET; all bits set is "none" for both.
+    // A POSIX descriptor or a Winsock SOCKET (the system's calls are in posix/ and win32/);
+    // all bits set is "none" for both.
     static constexpr std::uintptr_t none = ~std::uintptr_t{0};
     std::uintptr_t handle_ = none;
 };

@@ -18,11 +18,19 @@
 using nlohmann::json;
 using nlohmann::ordered_json;
 
+// One open event stream, as its connection's thread serves it.
+struct OpenStream {
+    explicit OpenStream(WakeSignal signal) : wake(std::move(signal)) {}
+    std::deque<std::string> messages;  // not yet sent
+    bool ended = false;                // it gave way to a newer stream
+    const WakeSignal wake;             // raised when a message is queued or the stream is ended
+};
+
 struct PageBridgeState {
     std::mutex mutex;
-    std::condition_variable changed;  // a message queued, a reply given, or the host closed
+    std::condition_variable changed;  // a reply given, or the host closed
     bool closed = false;
-    std::list<std::deque<std::string>*> streams;  // each open event stream's messages not yet sent
+    std::list<OpenStream*> streams;  // the longest open first
 };
 
 namespace {
@@ -33,6 +41,10 @@ constexpr auto keep_alive_interval = std::chrono::seconds(15);
 // The bridge's connections: the main window's and the crosshair's pages with their event
 // streams and a browser's few parallel requests.
 constexpr std::size_t max_connections = 32;
+// Streams hold their connections for as long as they are open, so they have a bound of their
+// own, well inside the cap: one for each window's page, with room for reloads. At the bound
+// the longest open gives way, and every other connection stays free for commands.
+constexpr std::size_t max_streams = 8;
 
 Response bare(int status) { return {.status = status}; }
 
@@ -117,7 +129,8 @@ PageHost::PageHost(std::string invoke_key, PageHostHandlers handlers, PageFiles 
 
 std::expected<std::unique_ptr<PageHost>, std::string> PageHost::start(std::string invoke_key,
                                                                       PageHostHandlers handlers,
-                                                                      Environment& environment, PageFiles files) {
+                                                                      Environment& environment, PageFiles files,
+                                                                      std::shared_ptr<ConnectionPeers> peers) {
     if (invoke_key.empty()) return std::unexpected(std::string("The page bridge has no invoke key."));
     const uint16_t port = TRY(page_port(environment));
     Socket listener = TRY(Socket::listen(std::string(loopback), port));
@@ -127,9 +140,19 @@ std::expected<std::unique_ptr<PageHost>, std::string> PageHost::start(std::strin
     RequestHandler handler = [h = host.get()](const Request& request, Exchange& exchange) {
         h->handle(request, exchange);
     };
+    const HttpOptions options{};
     host->server_ = TRY(TcpServer::start(
         std::move(listener),
-        [handler](Connection& connection) { return serve_http(connection, handler, HttpOptions{}); },
+        [handler, options, peers = std::move(peers)](Connection& connection) {
+            // The key in the page keeps out web pages, not the programs of the PC's other
+            // users, who could read it from the page: those are turned away before anything
+            // of theirs is read.
+            if (!connection.has_received() && !peers->is_own_user(connection.socket())) {
+                refuse_connection(connection, 403, options.timeouts.send);
+                return false;
+            }
+            return serve_http(connection, handler, options);
+        },
         TcpServerOptions{.name = "page-host", .max_connections = max_connections}));
     return host;
 }
@@ -147,11 +170,11 @@ std::string PageHost::page_address(std::string_view label) const {
 void PageHost::emit(std::string_view event, std::string_view payload_json) {
     if (!is_event_name(event)) return;
     const std::string message = event_stream_message(event, payload_json);
-    {
-        std::lock_guard lock(bridge_->mutex);
-        for (auto* queue : bridge_->streams) queue->push_back(message);
+    std::lock_guard lock(bridge_->mutex);
+    for (OpenStream* stream : bridge_->streams) {
+        stream->messages.push_back(message);
+        stream->wake.raise();
     }
-    bridge_->changed.notify_all();
 }
 
 void PageHost::stop() {
@@ -297,29 +320,45 @@ void PageHost::serve_events(Exchange& exchange, std::string_view query) {
         return;
     }
 
-    std::deque<std::string> queue;
+    auto wake = WakeSignal::create();
+    if (!wake) {
+        exchange.respond(bare(503));
+        return;
+    }
+    OpenStream stream(std::move(*wake));
     {
         std::lock_guard lock(bridge_->mutex);
         if (bridge_->closed) {
             exchange.respond(bare(503));
             return;
         }
+        if (bridge_->streams.size() >= max_streams) {
+            OpenStream* oldest = bridge_->streams.front();
+            bridge_->streams.pop_front();
+            oldest->ended = true;
+            oldest->wake.raise();
+        }
         // Listed before the head goes out, so that no event emitted after the page has seen
         // the stream open is missed.
-        bridge_->streams.push_back(&queue);
+        bridge_->streams.push_back(&stream);
     }
     bool open = exchange.start_stream(200, {{"Content-Type", "text/event-stream"}, {"Cache-Control", "no-store"}});
     while (open) {
+        // The client's socket is watched while the stream waits: one that has left ends the
+        // stream at once, and gives its connection back.
+        const StreamWait waited = exchange.wait(stream.wake, keep_alive_interval);
+        if (waited == StreamWait::gone) break;
+        // Lowered before the messages are taken, so that one queued after it wakes the next wait.
+        stream.wake.lower();
         std::deque<std::string> ready;
         {
-            std::unique_lock lock(bridge_->mutex);
-            bridge_->changed.wait_for(lock, keep_alive_interval, [&] { return bridge_->closed || !queue.empty(); });
-            if (bridge_->closed) break;
-            ready.swap(queue);
+            std::lock_guard lock(bridge_->mutex);
+            if (bridge_->closed || stream.ended) break;
+            ready.swap(stream.messages);
         }
-        if (ready.empty()) open = exchange.write(event_stream_keep_alive);
+        if (waited == StreamWait::timed_out && ready.empty()) open = exchange.write(event_stream_keep_alive);
         for (const std::string& message : ready) open = open && exchange.write(message);
     }
     std::lock_guard lock(bridge_->mutex);
-    bridge_->streams.remove(&queue);
+    bridge_->streams.remove(&stream);
 }

@@ -6,7 +6,8 @@
 //   GET  /ipc/events?key=..&label=..       every event, as Server-Sent Events
 //   POST /ipc/window/<action>              a window action under the page grant
 //
-// Every request must name the host's own address in Host; a bridge request must carry the
+// Only the programs of the user the program runs as are answered. Every request must name
+// the host's own address in Host; a bridge request must carry the
 // invoke key (X-Brivel-Key, or the events query) and come from the host's own pages (no
 // other Origin). Refusals are a bare 403; a request with two Host or two Origin lines is a
 // bare 400. A command's body may hold any JSON value, or be empty for null: the command
@@ -23,6 +24,7 @@
 
 #include "http/server.hpp"
 #include "http/tcp_server.hpp"
+#include "platform/connection_peers.hpp"
 #include "platform/environment.hpp"
 #include "shell/invoke_key.hpp"
 #include "shell/page_files.hpp"
@@ -46,10 +48,12 @@ public:
     // Listens on 127.0.0.1, on the port in BRIVEL_PAGE_PORT of `environment` when that is
     // set, else on any free port, and starts serving `files`; the sentence when it cannot. It
     // prints nothing: the caller announces "Brivel Hueloft: " + address() on standard output.
-    static std::expected<std::unique_ptr<PageHost>, std::string> start(std::string invoke_key,
-                                                                       PageHostHandlers handlers,
-                                                                       Environment& environment,
-                                                                       PageFiles files = embedded_page_files());
+    // Only programs that run as this program's user are answered, as `peers` tells; others
+    // get a bare 403 before anything of theirs is read.
+    static std::expected<std::unique_ptr<PageHost>, std::string> start(
+        std::string invoke_key, PageHostHandlers handlers, Environment& environment,
+        PageFiles files = embedded_page_files(),
+        std::shared_ptr<ConnectionPeers> peers = make_system_connection_peers());
     ~PageHost();
     PageHost(const PageHost&) = delete;
 

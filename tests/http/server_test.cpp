@@ -142,7 +142,7 @@ TEST_F(HttpServer, InvitesTheBodyOfARequestThatExpectsToBeAsked) {
 
 TEST_F(HttpServer, DropsAQuietOrUnfinishedRequestUnanswered) {
     server_options.idle = 200ms;
-    options.timeouts = {.request = 200ms, .send = 1s};
+    options.timeouts = {.head = 200ms, .request = 200ms, .send = 1s};
     start();
     const char* const starts[] = {"", "GET / HTTP/1.1\r\nHost:", "POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\nabc"};
     for (const char* raw : starts) {
@@ -258,6 +258,37 @@ TEST_F(HttpServer, AtTheCapTheLongestQuietConnectionsGiveWayToNewOnes) {
     ASSERT_TRUE(streaming.send("GET /y HTTP/1.1\r\n\r\n"));
     for (int i = 0; i < 8; ++i) quiet.push_back(std::make_unique<Client>(port));
     EXPECT_EQ(streaming.read_answer().body, "GET /y ");
+}
+
+TEST_F(HttpServer, AHeadMustComeWholeByItsOwnDeadlineWhileABodyHasTheLongerOne) {
+    server_options.idle = 24h;
+    options.timeouts = {.head = 300ms, .request = 24h, .send = 1s};
+    start();
+    Client dripping(port);
+    ASSERT_TRUE(dripping.send("GET / HTTP/1.1\r\nHo"));
+    EXPECT_TRUE(dripping.closed_by_server());
+
+    Client posting(port);
+    ASSERT_TRUE(posting.send("POST /b HTTP/1.1\r\nContent-Length: 4\r\n\r\nbo"));
+    std::this_thread::sleep_for(600ms);
+    ASSERT_TRUE(posting.send("dy"));
+    EXPECT_EQ(posting.read_answer().body, "POST /b body");
+}
+
+TEST_F(HttpServer, AtTheCapUnfinishedHeadsGiveWayBeforeAClientBetweenRequests) {
+    server_options.max_connections = 4;
+    start();
+    Client kept(port);
+    ASSERT_TRUE(kept.send("GET /first HTTP/1.1\r\n\r\n"));
+    ASSERT_EQ(kept.read_answer().body, "GET /first ");
+    std::vector<std::unique_ptr<Client>> slow;
+    for (int i = 0; i < 12; ++i) {
+        slow.push_back(std::make_unique<Client>(port));
+        ASSERT_TRUE(slow.back()->send("GET /slow HTTP/1.1\r\nHo"));
+    }
+    ASSERT_TRUE(kept.send("GET /again HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ(kept.read_answer().body, "GET /again ");
+    EXPECT_TRUE(slow.front()->closed_by_server());
 }
 
 TEST(SocketListen, RefusesATakenPortOrABadAddressWithASentence) {

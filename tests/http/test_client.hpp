@@ -33,15 +33,17 @@ struct Answer {
 
 class Client {
 public:
-    explicit Client(uint16_t port) {
-        if (auto s = Socket::connect("127.0.0.1", port, patience)) socket_ = std::move(*s);
+    // `wait` bounds every wait for the server (the connect, each piece of an answer).
+    explicit Client(uint16_t port, std::chrono::milliseconds wait = patience) : wait_(wait) {
+        if (auto s = Socket::connect("127.0.0.1", port, wait_)) socket_ = std::move(*s);
     }
 
     bool connected() const { return socket_.is_open(); }
+    uint16_t local_port() const { return socket_.local_port(); }
 
     bool send(std::string_view raw) {
         while (!raw.empty()) {
-            auto sent = socket_.send(raw, patience);
+            auto sent = socket_.send(raw, wait_);
             if (!sent) return false;
             raw.remove_prefix(*sent);
         }
@@ -91,11 +93,14 @@ public:
         return buffer_;
     }
 
+    // Says that the client sends nothing more, as one that leaves does.
+    void finish() { socket_.shutdown_send(); }
+
     // Whether the server closes the connection (rather than keep it open and quiet).
     bool closed_by_server() {
         char byte;
         for (;;) {
-            auto got = socket_.receive(&byte, 1, patience);
+            auto got = socket_.receive(&byte, 1, wait_);
             if (!got) return got.error() == SocketError::closed;
         }
     }
@@ -103,12 +108,13 @@ public:
 private:
     bool receive() {
         char chunk[4096];
-        auto got = socket_.receive(chunk, sizeof chunk, patience);
+        auto got = socket_.receive(chunk, sizeof chunk, wait_);
         if (!got) return false;
         buffer_.append(chunk, *got);
         return true;
     }
 
+    std::chrono::milliseconds wait_;
     Socket socket_;
     std::string buffer_;
 };

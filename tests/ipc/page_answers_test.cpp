@@ -8,6 +8,7 @@
 #include "http/test_client.hpp"
 #include "ipc/command_harness.hpp"
 #include "ipc/info_commands.hpp"
+#include "platform/sim/pinned_peers.hpp"
 #include "shell/host_bridge.hpp"
 
 namespace {
@@ -24,7 +25,10 @@ struct PageAnswers : CommandTest {
             FixedEnvironment environment({}, std::nullopt);
             auto started = PageHost::start(std::string(key),
                                            PageHostHandlers{std::move(handlers.invoke), std::move(handlers.window_action)},
-                                           environment, PageFiles{});
+                                           environment, PageFiles{},
+                                           // Every client is the program's own user: the system's
+                                           // answer is slow under Wine, and not what is tested here.
+                                           std::make_shared<PinnedPeers>());
             if (!started) return std::unexpected(started.error());
             host = started->get();
             return page_host_bridge(std::move(*started));

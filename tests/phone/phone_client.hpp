@@ -16,6 +16,7 @@ public:
     explicit PhoneClient(uint16_t port) : socket_(Socket::connect("127.0.0.1", port, client_patience).value_or(Socket())) {}
 
     bool connected() const { return socket_.is_open(); }
+    uint16_t local_port() const { return socket_.local_port(); }
 
     bool send(std::string_view bytes) {
         while (!bytes.empty()) {

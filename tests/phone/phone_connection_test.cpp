@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "phone/phone_client.hpp"
+#include "platform/sim/pinned_peers.hpp"
 #include <algorithm>
 
 namespace {
@@ -58,22 +59,31 @@ private:
 struct PhoneServing : testing::Test {
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
     std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<PinnedPeers> peers = std::make_shared<PinnedPeers>();
+    std::shared_ptr<Socket> listener;
     uint16_t port = 0;
     std::thread loop;
 
     void SetUp() override {
-        auto listener = Socket::listen("127.0.0.1", 0, {.own_port = false, .backlog = 128});
-        ASSERT_TRUE(listener) << listener.error();
-        port = listener->local_port();
-        loop = std::thread([listener = std::make_shared<Socket>(std::move(*listener)), stop = stop,
-                            router = recorder->router(recorder)] {
-            run_phone_accept_loop(std::move(*listener), stop, token, router);
-        });
+        listen();
+        start_loop();
     }
     void TearDown() override {
         recorder->hold(false);
         stop->store(true);
-        loop.join();
+        if (loop.joinable()) loop.join();
+    }
+
+    void listen() {
+        auto listening = Socket::listen("127.0.0.1", 0, {.own_port = false, .backlog = 128});
+        ASSERT_TRUE(listening) << listening.error();
+        port = listening->local_port();
+        listener = std::make_shared<Socket>(std::move(*listening));
+    }
+    void start_loop() {
+        loop = std::thread([listener = listener, stop = stop, router = recorder->router(recorder), peers = peers] {
+            run_phone_accept_loop(std::move(*listener), stop, token, router, peers);
+        });
     }
 
     std::string answer_to(std::string_view request) { return send_request(port, request).value_or("(no close)"); }
@@ -252,14 +262,28 @@ TEST_F(PhoneServing, AClientThatLeavesEarlyHarmsNoOne) {
     EXPECT_EQ(status_line(answer_to(with_token)), "HTTP/1.1 200 OK");
 }
 
-TEST_F(PhoneServing, At32ConnectionsTheNextIsClosedUnanswered) {
+// Connections made before the server takes any, so that each is known by its pinned peer
+// address when it is taken.
+struct PhoneFlood : PhoneServing {
+    void SetUp() override { listen(); }
+
+    // A connection from `peer` (none: where its socket says) that has sent a whole request.
+    std::unique_ptr<PhoneClient> request_from(std::optional<uint8_t> loopback_host) {
+        auto client = std::make_unique<PhoneClient>(port);
+        if (loopback_host) peers->pin_address(client->local_port(), {.family = PeerAddress::Family::ipv4,
+                                                                     .bytes = {127, 0, 0, *loopback_host}});
+        EXPECT_TRUE(client->send(with_token));
+        client->finish();
+        return client;
+    }
+};
+
+TEST_F(PhoneFlood, At32ConnectionsTheNextIsClosedUnanswered) {
     recorder->hold(true);
     std::vector<std::unique_ptr<PhoneClient>> held;
-    for (int i = 0; i < phone_connection_cap; ++i) {
-        held.push_back(std::make_unique<PhoneClient>(port));
-        ASSERT_TRUE(held.back()->send(with_token));
-        held.back()->finish();
-    }
+    // From four peers, since one may hold no more than a quarter of the connections.
+    for (int i = 0; i < phone_connection_cap; ++i) held.push_back(request_from(static_cast<uint8_t>(2 + i % 4)));
+    start_loop();
     ASSERT_TRUE(recorder->wait_for_requests(phone_connection_cap));
 
     PhoneClient one_more(port);
@@ -272,6 +296,22 @@ TEST_F(PhoneServing, At32ConnectionsTheNextIsClosedUnanswered) {
     // Once they are done, connections are served again.
     EXPECT_EQ(status_line(answer_to(with_token)), "HTTP/1.1 200 OK");
     EXPECT_EQ(recorder->seen().size(), std::size_t(phone_connection_cap) + 1);
+}
+
+TEST_F(PhoneFlood, OnePeerHoldsNoMoreThanAQuarterOfTheConnections) {
+    recorder->hold(true);
+    std::vector<std::unique_ptr<PhoneClient>> flood;
+    for (int i = 0; i < phone_connection_cap; ++i) flood.push_back(request_from(2));
+    auto phone = request_from(std::nullopt);
+    start_loop();
+    ASSERT_TRUE(recorder->wait_for_requests(phone_connections_per_peer + 1));
+
+    recorder->hold(false);
+    EXPECT_EQ(status_line(phone->answer().value_or("")), "HTTP/1.1 200 OK");
+    int answered = 0;
+    for (auto& client : flood) answered += status_line(client->answer().value_or("")) == "HTTP/1.1 200 OK";
+    EXPECT_EQ(answered, phone_connections_per_peer);
+    EXPECT_EQ(recorder->seen().size(), std::size_t(phone_connections_per_peer) + 1);
 }
 
 TEST_F(PhoneServing, ASlowClientDoesNotHoldUpAGoodOne) {

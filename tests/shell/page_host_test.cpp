@@ -12,6 +12,7 @@
 
 #include "http/test_client.hpp"
 #include "platform/sim/fixed_environment.hpp"
+#include "platform/sim/pinned_peers.hpp"
 #include "shell/page_host.hpp"
 
 namespace {
@@ -43,6 +44,11 @@ std::string init_page(std::string_view label) {
     html.insert(html.find("<script"), script);
     return html;
 }
+
+// Every client counts as the program's own user: the system's answer costs a look at its
+// TCP table, which is slow under Wine, and these tests are about the bridge, not about who
+// may use it (page_host_attack_test.cpp is).
+std::shared_ptr<ConnectionPeers> own_peers() { return std::make_shared<PinnedPeers>(); }
 
 // The environment a page host starts with: BRIVEL_PAGE_PORT as given, or unset.
 FixedEnvironment page_port_environment(std::optional<std::string> port) {
@@ -95,7 +101,7 @@ protected:
             return {};
         };
         FixedEnvironment environment = page_port_environment(std::nullopt);
-        auto started = PageHost::start(std::string(key), handlers, environment, fixture_files);
+        auto started = PageHost::start(std::string(key), handlers, environment, fixture_files, own_peers());
         ASSERT_TRUE(started) << started.error();
         host = std::move(*started);
     }
@@ -498,12 +504,12 @@ TEST_F(PagePort, ListensOnThePortFromTheEnvironment) {
         free_port = probe->local_port();
     }
     FixedEnvironment environment = page_port_environment(std::to_string(free_port));
-    auto host = PageHost::start(std::string(key), idle_handlers(), environment, fixture_files);
+    auto host = PageHost::start(std::string(key), idle_handlers(), environment, fixture_files, own_peers());
     ASSERT_TRUE(host) << host.error();
     EXPECT_EQ((*host)->port(), free_port);
     EXPECT_EQ((*host)->address(), "http://127.0.0.1:" + std::to_string(free_port) + "/");
 
-    auto taken = PageHost::start(std::string(key), idle_handlers(), environment, fixture_files);
+    auto taken = PageHost::start(std::string(key), idle_handlers(), environment, fixture_files, own_peers());
     ASSERT_FALSE(taken);
     EXPECT_EQ(taken.error(), "Couldn't listen on 127.0.0.1:" + std::to_string(free_port) + " (the port is in use).");
 }
@@ -513,13 +519,13 @@ TEST_F(PagePort, RefusesAPortThatIsNoPortAndAMissingKey) {
     for (const char* value : values) {
         SCOPED_TRACE(value);
         FixedEnvironment environment = page_port_environment(value);
-        auto host = PageHost::start(std::string(key), idle_handlers(), environment, fixture_files);
+        auto host = PageHost::start(std::string(key), idle_handlers(), environment, fixture_files, own_peers());
         ASSERT_FALSE(host);
         EXPECT_EQ(host.error(), "BRIVEL_PAGE_PORT must be a port number from 1 to 65535, not \"" + std::string(value) +
                                     "\".");
     }
     FixedEnvironment unset = page_port_environment(std::nullopt);
-    auto keyless = PageHost::start("", idle_handlers(), unset, fixture_files);
+    auto keyless = PageHost::start("", idle_handlers(), unset, fixture_files, own_peers());
     ASSERT_FALSE(keyless);
     EXPECT_EQ(keyless.error(), "The page bridge has no invoke key.");
 }
