@@ -11,10 +11,13 @@ export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
   fuzz-deps fuzz-build fuzz fuzz-test clean
 
 # The page's build output, which every build of the core embeds. It is made again only
-# when one of the page's sources has changed.
+# when a file under ui/ has changed, other than the installed packages and what the builds
+# and tests write: the build reads its configuration, its sources, its own plugins and the
+# tests that it type-checks from all over ui/ (tools/check-page-sources holds this list to
+# what the build reads).
 PAGE := ui/dist/index.html
-PAGE_SOURCES := $(shell find ui/src ui/public -type f 2>/dev/null) ui/index.html ui/package.json \
-  ui/tsconfig.json ui/tsconfig.node.json ui/vite.config.ts
+PAGE_SOURCES := $(shell find ui \( -path ui/node_modules -o -path ui/dist -o -path ui/test-output \) -prune \
+  -o -type f ! -name '*.tsbuildinfo' -print)
 PROGRAM := $(BUILD)/linux/brivel-hueloft
 
 # Plain make: the program, with its page embedded.
@@ -32,10 +35,15 @@ $(PAGE): $(PAGE_SOURCES) ui/node_modules/.package-lock.json
 ui: $(PAGE)
 
 ui-test: ui
+	tools/check-page-sources
 	cd ui && npm test && npm run test:browser
 
-$(BUILD)/linux/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD)/linux -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_GEN)
+# The benchmarks are built here too, so that a change that breaks one fails the tests; `make
+# bench` measures them in a Release build of its own. A change of these options here
+# configures the folder again.
+$(BUILD)/linux/CMakeCache.txt: Makefile | deps
+	cmake -S . -B $(BUILD)/linux -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVEL_BENCH=ON $(CMAKE_GEN)
+	touch $@
 
 program: $(BUILD)/linux/CMakeCache.txt $(PAGE)
 	cmake --build $(BUILD)/linux --target brivel-hueloft -j $(JOBS)

@@ -47,14 +47,6 @@ struct Desk {
         batch.push_back(std::move(message));
         thread.handle(std::move(batch));
     }
-    // The simulated machine records every call; dropping the record now and then keeps its
-    // memory flat without measuring the machine's bookkeeping.
-    void forget_record(benchmark::State& state, std::size_t iteration) {
-        if (iteration % 256 != 0) return;
-        state.PauseTiming();
-        world->with([](SimState& s) { s.events.clear(); });
-        state.ResumeTiming();
-    }
 };
 
 void ApplyLookWithEveryFieldMoved(benchmark::State& state) {
@@ -63,7 +55,6 @@ void ApplyLookWithEveryFieldMoved(benchmark::State& state) {
     for (auto _ : state) {
         desk.handle(color_msg::Apply{++iteration % 2 ? look_a : look_b, std::nullopt, false, false});
         desk.thread.tick();
-        desk.forget_record(state, iteration);
     }
 }
 BENCHMARK(ApplyLookWithEveryFieldMoved)->Unit(benchmark::kMicrosecond);
@@ -74,7 +65,6 @@ void DarkBoostFadeFrame(benchmark::State& state) {
     Desk desk;
     const BoostLook boost{DarkTint::Moonlight, 60, 20, true};
     bool boosted = false;
-    std::size_t iteration = 0;
     for (auto _ : state) {
         if (!desk.thread.animating()) {
             boosted = !boosted;
@@ -82,7 +72,6 @@ void DarkBoostFadeFrame(benchmark::State& state) {
         }
         desk.clock->advance(animation_wait);
         desk.thread.tick();
-        desk.forget_record(state, ++iteration);
     }
 }
 BENCHMARK(DarkBoostFadeFrame)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 #include "platform/process_environment.hpp"
 #include "settings/data_folder.hpp"
 #include "settings/log.hpp"
+#include "settings/settings_file.hpp"
 #include "shell/default_machine.hpp"
 #include "shell/end_process.hpp"
 
@@ -31,12 +32,18 @@ void report_failed_start(std::string_view sentence) {
 }
 
 // After the page host's address line: what a user who started the program from a
-// terminal needs to know next.
-void say_where_things_are(const std::optional<std::string>& data_folder) {
+// terminal needs to know next. A data folder that cannot be written is said in the log too,
+// which may have a folder that can.
+void say_where_things_are(const std::optional<std::string>& data_folder, Files& files) {
     std::cout << "Open that address in a browser if no window opened.";
     if (ctrl_c_ends_program()) std::cout << " Ctrl+C ends " << product_name << " and puts the screen back.";
     std::cout << '\n';
-    if (data_folder)
+    if (data_folder && !settings_can_be_saved(files, settings_path_in(*data_folder))) {
+        const std::string line =
+            concat("Settings can't be written to ", *data_folder, ": they are kept only until the program ends.");
+        std::cout << line << '\n';
+        write_log_line(line);
+    } else if (data_folder)
         std::cout << "Settings are kept in " << settings_path_in(*data_folder) << ", the log in "
                   << log_path_in(*data_folder) << ".\n";
     else
@@ -85,6 +92,7 @@ void run_app() {
     install_log(platform->files, platform->environment, platform->clock);
     const auto data_folder = app_data_dir(*platform->environment);
     const auto clock = platform->clock;
+    const auto files = platform->files;
 
     auto machine = default_shell_machine(environment, std::string(product_name), data_folder.value_or(""),
                                          std::move(std::get<std::unique_ptr<SingleInstance>>(*claim)));
@@ -93,6 +101,6 @@ void run_app() {
                                        dispatch_command);
     auto app = AppShell::build(std::move(description), std::move(*context), std::move(machine));
     if (!app) fail_start(app.error());
-    say_where_things_are(data_folder);
+    say_where_things_are(data_folder, *files);
     (*app)->run_to_end([clock](AppShell& shell, RunEvent& event) { on_run_event(shell, event, *clock); });
 }

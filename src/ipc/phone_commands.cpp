@@ -10,8 +10,9 @@ Answer phone_get(AppShell&, Core& core) {
 
 Answer phone_start(AppShell& app, Core& core, SystemPlatform& system) {
     const auto probe = TRY(system.address_probe);
+    const auto ports = TRY(system.phone_ports).value_or(program_phone_ports);
     return write_phone_status(core.phone_server.with([&](PhoneSlot& slot) {
-        return start_phone_server(slot, make_phone_router(app), *probe, *system.random_source);
+        return start_phone_server(slot, make_phone_router(app), *probe, *system.random_source, ports);
     }));
 }
 

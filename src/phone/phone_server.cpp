@@ -26,10 +26,10 @@ std::optional<Socket> bind_phone_listener(uint16_t port) {
     return std::move(*listener);
 }
 
-std::optional<Socket> first_free_listener(uint16_t& port) {
-    for (port = first_phone_port;; ++port) {
+std::optional<Socket> first_free_listener(PortRange ports, uint16_t& port) {
+    for (port = ports.first;; ++port) {
         if (auto listener = bind_phone_listener(port)) return listener;
-        if (port == last_phone_port) return std::nullopt;
+        if (port == ports.last) return std::nullopt;
     }
 }
 
@@ -40,13 +40,14 @@ template <class T> nlohmann::ordered_json or_null(const std::optional<T>& value)
 
 }  // namespace
 
-PhoneStatus start_phone_server(PhoneSlot& slot, PhoneRouter router, AddressProbe& probe, RandomSource& random) {
+PhoneStatus start_phone_server(PhoneSlot& slot, PhoneRouter router, AddressProbe& probe, RandomSource& random,
+                               PortRange ports) {
     if (slot) return phone_status_snapshot(slot);
 
     const auto address = probe.local_address(probe_targets);
     if (!address) return failed("This PC isn't on a network right now.");
     uint16_t port = 0;
-    auto listener = first_free_listener(port);
+    auto listener = first_free_listener(ports, port);
     if (!listener) return failed("Couldn't open a port for the phone page.");
     auto token = make_phone_token(random);
     if (!token) return failed("Couldn't start the phone page.");

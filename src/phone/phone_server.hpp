@@ -10,6 +10,7 @@
 
 #include "phone/phone_http.hpp"
 #include "platform/address_probe.hpp"
+#include "platform/phone_ports.hpp"
 #include "platform/random_source.hpp"
 
 // The running server. The token and the port live only inside the link (and with the
@@ -31,14 +32,15 @@ struct PhoneStatus {
     std::optional<std::string> error;  // only in the reply of a start that failed
 };
 
-// The ten ports the server tries, in this order.
-inline constexpr uint16_t first_phone_port = 47820;
-inline constexpr uint16_t last_phone_port = 47829;
+// The ten ports the program's server tries, in this order.
+inline constexpr PortRange program_phone_ports{47820, 47829};
 
-// Starts the server unless one runs, and answers the status; a failure is a status with its
-// sentence, and leaves the slot empty and nothing logged. The caller holds the slot's lock
-// throughout, so a second start waits and then finds the server running.
-PhoneStatus start_phone_server(PhoneSlot& slot, PhoneRouter router, AddressProbe& probe, RandomSource& random);
+// Starts the server on the first of `ports` that it can bind, unless one runs, and answers
+// the status; a failure is a status with its sentence, and leaves the slot empty and nothing
+// logged. The caller holds the slot's lock throughout, so a second start waits and then finds
+// the server running.
+PhoneStatus start_phone_server(PhoneSlot& slot, PhoneRouter router, AddressProbe& probe, RandomSource& random,
+                               PortRange ports);
 
 // Empties the slot and tells its accept loop to end, which it does within about 60 ms;
 // neither closes the listener nor waits. The caller holds the slot's lock.

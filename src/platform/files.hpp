@@ -30,4 +30,7 @@ public:
     virtual bool write_file_synced(const std::string& path, std::string_view bytes) = 0;
     // The whole file; none when it cannot be opened or read (missing, no access, a folder).
     virtual std::optional<std::string> read_file(const std::string& path) = 0;
+    // Deletes a file (not a folder); false when it could not be deleted.
+    virtual bool remove_file(const std::string& path) = 0;
+
 };

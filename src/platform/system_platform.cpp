@@ -17,6 +17,7 @@ std::expected<SystemPlatform, std::string> make_system_platform(std::shared_ptr<
         .elevated_runner = make_elevated_runner(registry),
         .windows_disk = shared_windows_disk(),
         .address_probe = make_address_probe(),
+        .phone_ports = make_phone_ports(),
         .environment = std::move(environment),
         .random_source = make_random_source(),
     };

@@ -1,5 +1,6 @@
 // The machine as the system services' commands see it: the registry (read and written), the
-// elevated runner, the disk with Windows paths, the probe of the local address, the process's
+// elevated runner, the disk with Windows paths, the probe of the local address and the phone
+// remote's ports, the process's
 // environment (which knows the program's own exe) and the random source for secrets.
 //
 // make_system_platform is called once, where the program is composed; tests hand in a
@@ -12,6 +13,7 @@
 #include "platform/address_probe.hpp"
 #include "platform/elevated_runner.hpp"
 #include "platform/environment.hpp"
+#include "platform/phone_ports.hpp"
 #include "platform/random_source.hpp"
 #include "platform/registry.hpp"
 #include "platform/registry_writer.hpp"
@@ -25,6 +27,7 @@ struct SystemPlatform {
     // needs the part answers with the sentence.
     std::expected<std::shared_ptr<WindowsDisk>, std::string> windows_disk;
     std::expected<std::shared_ptr<AddressProbe>, std::string> address_probe;
+    std::expected<std::optional<PortRange>, std::string> phone_ports;  // none: the phone's own
     std::shared_ptr<Environment> environment;
     std::shared_ptr<RandomSource> random_source;
 };

@@ -40,6 +40,13 @@ std::string bad_path_of(std::string_view path) {
 }
 }  // namespace
 
+bool settings_can_be_saved(Files& files, const std::string& path) {
+    const std::string folder = parent_folder(path);
+    const std::string temp_path = temp_path_of(path);
+    return (folder.empty() || files.create_dirs(folder)) && files.write_file(temp_path, "") &&
+           files.remove_file(temp_path);
+}
+
 SettingsFile::SettingsFile(std::shared_ptr<Files> files, std::string path)
     : files_(std::move(files)),
       path_(std::move(path)),

@@ -10,6 +10,10 @@
 #include "platform/files.hpp"
 #include "settings/config.hpp"
 
+// Whether a save could write the settings file at `path` now: makes its folder, as a save
+// does, and writes and deletes its temporary file. For the start, before any save.
+bool settings_can_be_saved(Files& files, const std::string& path);
+
 // One settings file for the whole run, shared by every thread that saves. Start-up makes it
 // with the data folder joined with "config.json" and keeps it in place of the bare path.
 class SettingsFile {

@@ -131,8 +131,39 @@ TEST_F(Program, AfterItsAddressItSaysWhatToDoNextAndWhereItKeepsThings) {
     EXPECT_EQ(after_address,
               "Open that address in a browser if no window opened. Ctrl+C ends Brivel Hueloft and puts the screen back.\n"
               "Settings are kept in " + data + "/config.json, the log in " + data + "/logs/brivel-hueloft.log.\n");
+    EXPECT_FALSE(std::filesystem::exists(data + "/config.tmp"))
+        << "the look whether settings can be written leaves nothing behind";
     program.signal(SIGINT);
     EXPECT_EQ(program.exit_code(), 0);
+}
+
+TEST_F(Program, ADataFolderThatCannotBeWrittenIsSaidToKeepTheSettingsOnlyUntilTheEnd) {
+    struct Case {
+        std::string name;
+        std::filesystem::path appdata;
+        bool logged;
+    };
+    std::ofstream(folder.path() / "a file") << "not a folder";
+    // A folder where the settings' temporary file goes: the log can be written, the settings not.
+    std::filesystem::create_directories(folder.path() / "appdata" / "Brivel Hueloft" / "config.tmp" / "taken");
+    const Case cases[] = {
+        {"a file in place of the folder", folder.path() / "a file", false},
+        {"the settings' temporary file taken", folder.path() / "appdata", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto changed = environment;
+        changed["APPDATA"] = c.appdata.string();
+        ProgramProcess program(BRIVEL_EXE, {"--tray"}, changed);
+        ASSERT_TRUE(program.started());
+        const std::string line = "Settings can't be written to " + (c.appdata / "Brivel Hueloft").string() +
+                                 ": they are kept only until the program ends.";
+        ASSERT_TRUE(program.line_starting("Settings ")) << program.output();
+        EXPECT_EQ(program.line_starting("Settings "), line);
+        EXPECT_EQ(std::ranges::count(log_lines(), line), c.logged ? 1 : 0);
+        program.signal(SIGTERM);
+        EXPECT_EQ(program.exit_code(), 0);
+    }
 }
 
 TEST_F(Program, AStartThatCannotBeMadeSaysSoOnItsOutputAndInTheLog) {

@@ -59,9 +59,11 @@ describe('the phone remote', () => {
     const { on, url, qr, error } = answer.value;
     assert.equal(on, true);
     assert.equal(error, null);
-    const parts = url.match(/^http:\/\/127\.0\.0\.1:(4782\d)\/\?t=([0-9a-f]{32})$/);
+    const parts = url.match(/^http:\/\/127\.0\.0\.1:(\d+)\/\?t=([0-9a-f]{32})$/);
     assert.ok(parts, url);
     link = { port: Number(parts[1]), token: parts[2] };
+    // The first of the ports that the test found free.
+    assert.equal(link.port, program.phone_ports.first);
     assert.match(qr, /^<\?xml version="1\.0" standalone="yes"\?><svg [^>]*width="205" height="205"/);
     assert.ok(qr.endsWith('"/></svg>'));
     // A second start changes nothing.

@@ -3,6 +3,7 @@
 // script, commands and events over HTTP on loopback.
 import { spawn } from 'node:child_process';
 import http from 'node:http';
+import net from 'node:net';
 import { appendFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -33,7 +34,40 @@ export async function until(what, check, within_ms = patience_ms) {
   }
 }
 
-// A world of null names no world file: the program starts on the desktop it finds.
+// Whether every port of the range can be bound now, as the phone remote binds them.
+async function ports_free({ first, last }) {
+  const held = [];
+  try {
+    for (let port = first; port <= last; port++) {
+      const server = await new Promise((done) => {
+        const server = net.createServer();
+        server.once('error', () => done(undefined));
+        server.listen({ port, host: '0.0.0.0', exclusive: true }, () => done(server));
+      });
+      if (server === undefined) return false;
+      held.push(server);
+    }
+    return true;
+  } finally {
+    await Promise.all(held.map((server) => new Promise((done) => server.close(done))));
+  }
+}
+
+// Ten ports in a row that nothing holds now, for the phone remote of a test's program: the
+// program's own ports may be held by a running Brivel Hueloft or by another test's program.
+// They are looked for below the ports that the system hands to outgoing connections, from a
+// start of chance, so that tests running at the same time seldom look at the same ones.
+async function free_port_range() {
+  for (let tries = 0; tries < 100; tries++) {
+    const first = 20000 + Math.floor(Math.random() * 12001);
+    const ports = { first, last: first + 9 };
+    if (await ports_free(ports)) return ports;
+  }
+  throw new Error('no ten free ports in a row for the phone remote');
+}
+
+// A world of null names no world file: the program starts on the desktop it finds. Any other
+// world gives the phone remote ten ports of the test's own.
 export async function start_program({ world = default_world } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'brivel-e2e-'));
   const appdata = join(folder, 'appdata');
@@ -42,7 +76,8 @@ export async function start_program({ world = default_world } = {}) {
   const screen_file = join(folder, 'screen.json');
   const input_file = join(folder, 'input.jsonl');
   const registry_file = join(folder, 'registry.json');
-  if (world !== null) writeFileSync(world_file, JSON.stringify(world));
+  const phone_ports = world === null ? undefined : await free_port_range();
+  if (world !== null) writeFileSync(world_file, JSON.stringify({ ...world, phonePorts: phone_ports }));
   // There from the start, so the program follows the file itself, not the folder for it.
   writeFileSync(input_file, '');
 
@@ -102,6 +137,7 @@ export async function start_program({ world = default_world } = {}) {
   const program = {
     pid: child.pid,
     port,
+    phone_ports,
     data_dir,
     screen_file,
     config_file: join(data_dir, 'config.json'),

@@ -1,5 +1,5 @@
-// Switching the phone remote on and off on its fixed ports, as the commands do: one start at
-// a time under the slot's lock, a log that never holds the token.
+// Switching the phone remote on and off, as the commands do, on ten ports that the test found
+// free: one start at a time under the slot's lock, a log that never holds the token.
 #include "phone/phone_server.hpp"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <regex>
 #include <thread>
 
+#include "phone/free_ports.hpp"
 #include "phone/phone_client.hpp"
 #include "phone/phone_qr.hpp"
 #include "platform/sim/fixed_environment.hpp"
@@ -37,13 +38,6 @@ Link parse_link(const std::string& url) {
     return {match[1], static_cast<uint16_t>(std::stoi(match[2])), match[3]};
 }
 
-// Whether every port of the server's range can be bound now.
-bool phone_ports_free() {
-    for (uint16_t port = first_phone_port; port <= last_phone_port; ++port)
-        if (!Socket::listen("0.0.0.0", port, {.own_port = false})) return false;
-    return true;
-}
-
 template <class Check> bool eventually(Check check, std::chrono::milliseconds patience = client_patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!check()) {
@@ -58,12 +52,14 @@ struct PhoneLifecycle : testing::Test {
     PinnedAddressProbe loopback{"127.0.0.1"};
     std::shared_ptr<RandomSource> random = make_random_source();
     PhoneSlot slot;
+    PortRange ports;
 
     void SetUp() override {
         install_log(files, std::make_shared<FixedEnvironment>(std::map<std::string, std::string>{{"APPDATA", "/appdata"}}, "/tmp"),
                     std::make_shared<ManualClock>(LocalTime{2026, 3, 7, 9, 5, 1}));
-        // An earlier server's loop lets go of its port within about 60 ms of its stop.
-        ASSERT_TRUE(eventually(phone_ports_free)) << "another program holds a port of 47820 to 47829";
+        const auto found = free_port_range();
+        ASSERT_TRUE(found) << "no ten free ports in a row";
+        ports = *found;
     }
     void TearDown() override {
         stop_phone_server(slot);
@@ -71,9 +67,10 @@ struct PhoneLifecycle : testing::Test {
     }
 
     PhoneStatus start(PhoneRouter router = answering("hello")) {
-        return start_phone_server(slot, std::move(router), loopback, *random);
+        return start_phone_server(slot, std::move(router), loopback, *random, ports);
     }
     std::string log() { return files->read_file(log_file).value_or(""); }
+    std::string on_line(uint16_t port) { return "2026-03-07 09:05:01 phone control on, port " + std::to_string(port) + "\n"; }
 };
 
 }  // namespace
@@ -85,14 +82,14 @@ TEST_F(PhoneLifecycle, AStartListensOnTheFirstPortAndAnswersWithTheToken) {
     EXPECT_FALSE(status.error);
     const Link link = parse_link(*status.url);
     EXPECT_EQ(link.address, "127.0.0.1");
-    EXPECT_EQ(link.port, first_phone_port);
+    EXPECT_EQ(link.port, ports.first);
     EXPECT_EQ(status.qr, render_phone_qr(*status.url).value_or(""));
 
     const std::string answer = send_request(link.port, "GET /?t=" + link.token + " HTTP/1.1\r\n\r\n").value_or("");
     EXPECT_EQ(status_line(answer), "HTTP/1.1 200 OK");
     EXPECT_EQ(body_of(answer), "hello");
     EXPECT_EQ(status_line(send_request(link.port, "GET / HTTP/1.1\r\n\r\n").value_or("")), "HTTP/1.1 403 Forbidden");
-    EXPECT_EQ(log(), "2026-03-07 09:05:01 phone control on, port 47820\n");
+    EXPECT_EQ(log(), on_line(ports.first));
 }
 
 TEST_F(PhoneLifecycle, ASecondStartAnswersTheRunningServer) {
@@ -103,25 +100,25 @@ TEST_F(PhoneLifecycle, ASecondStartAnswersTheRunningServer) {
     EXPECT_EQ(second.url, first.url);
     EXPECT_EQ(second.qr, first.qr);
     EXPECT_EQ(second_router.use_count(), 1);  // dropped: no second loop holds it
-    EXPECT_EQ(log(), "2026-03-07 09:05:01 phone control on, port 47820\n");
+    EXPECT_EQ(log(), on_line(ports.first));
     // The ports after the first are still free: nothing else listens.
-    EXPECT_TRUE(Socket::listen("0.0.0.0", first_phone_port + 1, {.own_port = false}));
+    EXPECT_TRUE(ports_free({static_cast<uint16_t>(ports.first + 1), ports.last}));
 }
 
 TEST_F(PhoneLifecycle, PortsHeldByOthersAreSkipped) {
-    auto held = Socket::listen("0.0.0.0", first_phone_port, {.own_port = false});
-    auto also_held = Socket::listen("0.0.0.0", first_phone_port + 1, {.own_port = false});
+    auto held = Socket::listen("0.0.0.0", ports.first, {.own_port = false});
+    auto also_held = Socket::listen("0.0.0.0", ports.first + 1, {.own_port = false});
     ASSERT_TRUE(held && also_held);
     const PhoneStatus status = start();
     ASSERT_TRUE(status.url);
-    EXPECT_EQ(parse_link(*status.url).port, 47822);
-    EXPECT_EQ(log(), "2026-03-07 09:05:01 phone control on, port 47822\n");
+    EXPECT_EQ(parse_link(*status.url).port, ports.first + 2);
+    EXPECT_EQ(log(), on_line(ports.first + 2));
 }
 
 TEST_F(PhoneLifecycle, AllTenPortsHeldFailsTheStart) {
     std::vector<Socket> held;
-    for (uint16_t port = first_phone_port; port <= last_phone_port; ++port)
-        held.push_back(*Socket::listen("0.0.0.0", port, {.own_port = false}));
+    for (unsigned port = ports.first; port <= ports.last; ++port)
+        held.push_back(*Socket::listen("0.0.0.0", static_cast<uint16_t>(port), {.own_port = false}));
     const PhoneStatus status = start();
     EXPECT_FALSE(status.on);
     EXPECT_FALSE(status.url || status.qr);
@@ -133,12 +130,12 @@ TEST_F(PhoneLifecycle, AllTenPortsHeldFailsTheStart) {
 
 TEST_F(PhoneLifecycle, WithoutANetworkTheStartFails) {
     PinnedAddressProbe offline{std::nullopt};
-    const PhoneStatus status = start_phone_server(slot, answering("x"), offline, *random);
+    const PhoneStatus status = start_phone_server(slot, answering("x"), offline, *random, ports);
     EXPECT_EQ(write_phone_status(status).dump(),
               R"({"on":false,"url":null,"qr":null,"error":"This PC isn't on a network right now."})");
     EXPECT_FALSE(slot);
     EXPECT_EQ(log(), "");
-    EXPECT_TRUE(phone_ports_free());
+    EXPECT_TRUE(ports_free(ports));
 }
 
 TEST_F(PhoneLifecycle, StopClosesThePortAndARestartMakesANewToken) {
@@ -170,7 +167,7 @@ TEST_F(PhoneLifecycle, TheLogNeverHoldsTheToken) {
     send_request(link.port, "GET /?t=" + link.token + " HTTP/1.1\r\n\r\n");
     send_request(link.port, "GET /?t=" + link.token.substr(1) + " HTTP/1.1\r\n\r\n");
     stop_phone_server(slot);
-    EXPECT_EQ(log(), "2026-03-07 09:05:01 phone control on, port 47820\n2026-03-07 09:05:01 phone control off\n");
+    EXPECT_EQ(log(), on_line(link.port) + "2026-03-07 09:05:01 phone control off\n");
     EXPECT_EQ(log().find(link.token), std::string::npos);
 }
 

@@ -35,6 +35,13 @@ TEST_F(MemoryFilesTest, BehavesLikeADisk) {
     EXPECT_FALSE(files.rename_replace("/data/config.json", "/data/logs"));
     EXPECT_TRUE(files.write_file("/data/config.json", "{}"));  // truncates
     EXPECT_EQ(files.read_file("/data//logs/../config.json"), "{}");
+
+    EXPECT_TRUE(files.write_file("/data/config.tmp", ""));
+    EXPECT_TRUE(files.remove_file("/data/config.tmp"));
+    EXPECT_EQ(files.file_size("/data/config.tmp"), std::nullopt);
+    EXPECT_FALSE(files.remove_file("/data/config.tmp"));
+    EXPECT_FALSE(files.remove_file("/data/logs"));
+    EXPECT_TRUE(files.folder_exists("/data/logs"));
 }
 
 TEST_F(MemoryFilesTest, AReadOnlyFolderTakesNoChange) {
@@ -45,6 +52,7 @@ TEST_F(MemoryFilesTest, AReadOnlyFolderTakesNoChange) {
     EXPECT_FALSE(files.write_file("/data/logs/b.log", "new"));
     EXPECT_FALSE(files.rename_replace("/data/logs/a.log", "/data/logs/a.old.log"));
     EXPECT_FALSE(files.rename_replace("/data/config.json", "/data/logs/config.json"));
+    EXPECT_FALSE(files.remove_file("/data/logs/a.log"));
     EXPECT_EQ(files.read_file("/data/logs/a.log"), "kept\n");
     // The folder above it is not affected.
     EXPECT_TRUE(files.write_file("/data/other.json", "{}"));

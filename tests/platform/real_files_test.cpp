@@ -85,3 +85,14 @@ TEST_F(RealFilesTest, WritesAndReadsWholeFilesWithOrWithoutWaitingForTheDisk) {
         EXPECT_FALSE(put(root, "{}"));
     }
 }
+
+TEST_F(RealFilesTest, RemovesAFileButNotAFolder) {
+    const std::string temp = root + "/config.tmp";
+    ASSERT_TRUE(files.write_file(temp, ""));
+    EXPECT_TRUE(files.remove_file(temp));
+    EXPECT_EQ(files.file_size(temp), std::nullopt);
+    EXPECT_FALSE(files.remove_file(temp));
+    ASSERT_TRUE(files.create_dirs(root + "/logs"));
+    EXPECT_FALSE(files.remove_file(root + "/logs"));
+    EXPECT_TRUE(std::filesystem::is_directory(fs_path(root + "/logs")));
+}

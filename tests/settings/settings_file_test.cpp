@@ -184,6 +184,39 @@ TEST_F(SettingsFileTest, AFailedSaveChangesNothingAndLogsWhichStepFailed) {
     }
 }
 
+TEST_F(SettingsFileTest, WhetherASaveCouldWriteIsFoundWithoutLeavingAFile) {
+    struct Case {
+        const char* name;
+        std::function<void(MemoryFiles&)> break_disk;
+        bool can_save;
+    };
+    const Case cases[] = {
+        {"a disk that takes it", [](MemoryFiles&) {}, true},
+        {"folder cannot be made",
+         [](MemoryFiles& disk) {
+             ASSERT_TRUE(disk.create_dirs("/data"));
+             disk.make_read_only("/data");
+         },
+         false},
+        {"config.tmp cannot be written",
+         [](MemoryFiles& disk) {
+             ASSERT_TRUE(disk.create_dirs(folder));
+             disk.make_read_only(folder);
+         },
+         false},
+        {"config.tmp held open by another program", [](MemoryFiles& disk) { disk.lock_against_writing(temp_path); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        use_fresh_disk();
+        c.break_disk(*files);
+        EXPECT_EQ(settings_can_be_saved(*files, config_path), c.can_save);
+        EXPECT_EQ(files->file_size(temp_path), std::nullopt);
+        EXPECT_EQ(files->file_size(config_path), std::nullopt);
+    }
+}
+
 TEST_F(SettingsFileTest, TheFirstSaveKeepsAFileThatDidNotReadAsConfigBadJson) {
     const std::string typo = "{\"enabled\": false,}";
     put_config(typo);

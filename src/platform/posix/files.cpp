@@ -86,3 +86,5 @@ std::optional<std::string> PosixFiles::read_file(const std::string& path) {
         content.append(buffer, static_cast<std::size_t>(n));
     }
 }
+
+bool PosixFiles::remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }

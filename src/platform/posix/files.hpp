@@ -11,4 +11,5 @@ public:
     bool write_file(const std::string& path, std::string_view bytes) override;
     bool write_file_synced(const std::string& path, std::string_view bytes) override;
     std::optional<std::string> read_file(const std::string& path) override;
+    bool remove_file(const std::string& path) override;
 };

@@ -114,3 +114,10 @@ std::optional<std::string> MemoryFiles::read_file(const std::string& path) {
         return file->second;
     });
 }
+
+bool MemoryFiles::remove_file(const std::string& path) {
+    return disk_.with([&](Disk& d) {
+        const std::string file = normal(path);
+        return d.may_change(file) && d.files.erase(file) == 1;
+    });
+}

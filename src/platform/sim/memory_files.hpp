@@ -30,6 +30,7 @@ public:
     bool write_file(const std::string& path, std::string_view bytes) override;
     bool write_file_synced(const std::string& path, std::string_view bytes) override;
     std::optional<std::string> read_file(const std::string& path) override;
+    bool remove_file(const std::string& path) override;
 
 private:
     struct Disk {

@@ -77,3 +77,5 @@ std::optional<std::string> read_to_end(HANDLE file, std::size_t max_bytes) {
         if (content.size() > max_bytes) return std::nullopt;
     }
 }
+
+bool Win32Files::remove_file(const std::string& path) { return DeleteFileW(Wide(path).get()); }

@@ -15,6 +15,7 @@ public:
     bool write_file(const std::string& path, std::string_view bytes) override;
     bool write_file_synced(const std::string& path, std::string_view bytes) override;
     std::optional<std::string> read_file(const std::string& path) override;
+    bool remove_file(const std::string& path) override;
 };
 
 // What is left to read of an open file; none when a read fails or it holds more than

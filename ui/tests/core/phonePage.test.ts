@@ -19,7 +19,7 @@ test('Phone on the real program: on, its QR image reads back to the link shown, 
   const image = page.locator('img.phone-qr');
   await image.waitFor();
   const link = await page.getByRole('textbox', { name: 'Phone link' }).inputValue();
-  expect(link).toMatch(/^http:\/\/127\.0\.0\.1:4782\d\/\?t=[0-9a-f]{32}$/);
+  expect(link).toMatch(new RegExp(`^http://127\\.0\\.0\\.1:${core.phone_ports.first}/\\?t=[0-9a-f]{32}$`));
   const shot = `${outputDir()}/phone-qr-on-core.png`;
   writeFileSync(shot, await image.screenshot());
   expect(execFileSync('zbarimg', ['--quiet', '--raw', shot], { encoding: 'utf8' }).trim()).toBe(link);

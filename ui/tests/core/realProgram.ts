@@ -8,6 +8,8 @@ import { DIST } from '../browser/browser';
 
 export interface Program {
   origin: string;
+  /** The ports the phone remote tries, found free when the program started. */
+  phone_ports: { first: number; last: number };
   config_file: string;
   /** The success value; throws with the sentence otherwise. */
   call: (command: string, args?: object) => Promise<unknown>;
