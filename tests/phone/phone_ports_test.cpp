@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "phone/phone_server.hpp"
-#include "platform/sim/phone_ports_world.hpp"
+#include "platform/sim/world/phone_ports_world.hpp"
 #include "platform/world_text.hpp"
 
 TEST(PhonePorts, TheProgramKeepsItsOwnTen) {

@@ -1,7 +1,7 @@
 #include "base/try.hpp"
 #include "platform/phone_ports.hpp"
 #include "platform/posix/sim_world_file.hpp"
-#include "platform/sim/phone_ports_world.hpp"
+#include "platform/sim/world/phone_ports_world.hpp"
 
 std::expected<std::optional<PortRange>, std::string> make_phone_ports() {
     const auto file = TRY(sim_world_file());

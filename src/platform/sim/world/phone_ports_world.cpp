@@ -1,6 +1,6 @@
-#include "platform/sim/phone_ports_world.hpp"
+#include "platform/sim/world/phone_ports_world.hpp"
 
-#include "platform/sim/world_reader.hpp"
+#include "platform/sim/world/world_reader.hpp"
 
 std::expected<std::optional<PortRange>, std::string> read_phone_ports_world(const nlohmann::json& world) {
     const auto member = world.find("phonePorts");
