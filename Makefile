@@ -7,8 +7,8 @@ export BRIVEL_WINEPREFIX := $(abspath $(BUILD)/win32/wineprefix)
 export ASAN_OPTIONS := detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 
-.PHONY: all program run test deps ui ui-test linux linux-test e2e-test asan asan-test win32 win32-test release bench \
-  fuzz-deps fuzz-build fuzz fuzz-test clean
+.PHONY: all program run test deps ui ui-test linux linux-test lint-deps lint e2e-test asan asan-test win32 win32-test \
+  release bench fuzz-deps fuzz-build fuzz fuzz-test clean
 
 # The page's build output, which every build of the core embeds. It is made again only
 # when a file under ui/ has changed, other than the installed packages and what the builds
@@ -54,6 +54,18 @@ linux: $(BUILD)/linux/CMakeCache.txt $(PAGE)
 linux-test: linux
 	cd $(BUILD)/linux && ctest -j $(JOBS) --output-on-failure
 
+# The checks of .clang-tidy over the program's sources as the builds compile them: those of
+# the Linux build, then the Windows layer as the Windows build compiles it. A std::expected
+# that nobody reads fails here.
+TIDY := run-clang-tidy-19 -clang-tidy-binary clang-tidy-19 -quiet -j $(JOBS)
+
+lint-deps:
+	@tools/install-deps lint
+
+lint: lint-deps linux $(BUILD)/win32/CMakeCache.txt
+	$(TIDY) -p $(BUILD)/linux '^$(CURDIR)/src/'
+	$(TIDY) -p $(BUILD)/win32 -extra-arg=--target=x86_64-w64-mingw32 '^$(CURDIR)/src/platform/win32/'
+
 $(BUILD)/asan/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DBRIVEL_SANITIZE=ON
 
@@ -64,7 +76,7 @@ asan-test: asan
 	cd $(BUILD)/asan && ctest -j $(JOBS) --output-on-failure
 
 $(BUILD)/win32/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD)/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD)/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_GEN)
 
 win32: $(BUILD)/win32/CMakeCache.txt $(PAGE)
 	cmake --build $(BUILD)/win32 -j $(JOBS)
@@ -113,7 +125,7 @@ e2e-test: ui linux
 	BRIVEL_EXE=$(abspath $(BUILD)/linux/brivel-hueloft) node --test tests/e2e/
 	cd ui && BRIVEL_EXE=$(abspath $(BUILD)/linux/brivel-hueloft) npm run test:core
 
-test: ui-test linux-test e2e-test asan-test win32-test fuzz-test
+test: ui-test linux-test lint e2e-test asan-test win32-test fuzz-test
 
 # The program on the simulated machine: it prints its page host's address and opens a
 # Chromium window on it when one is installed (BRIVEL_BROWSER=none opens none). Ctrl+C ends

@@ -1,6 +1,7 @@
 // JSON values and the one strict reader that every reader starts from: config.json and the
 // commands' arguments alike.
 #pragma once
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -14,6 +15,14 @@ using OrderedJson = nlohmann::ordered_json; // objects in insertion order: the t
 
 // config.json refuses a key given twice; command arguments keep the last one.
 enum class RepeatedKeys { Fail, LastWins };
+
+// A value as compact text, members in the value's own order. Text that is not UTF-8 is
+// written with U+FFFD in its place instead of failing the whole answer.
+template <class Value>
+    requires std::same_as<Value, Json> || std::same_as<Value, OrderedJson>
+std::string compact_text(const Value& value) {
+    return value.dump(-1, ' ', false, Value::error_handler_t::replace);
+}
 
 // Hostile input must not be able to nest its way to an exhausted stack.
 inline constexpr std::size_t max_json_depth = 128;

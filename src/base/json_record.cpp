@@ -6,7 +6,7 @@ std::string describe_json(const Json& value) {
     if (value.is_discarded()) return "a repeated key";
     if (is_unreadable(value)) return describe_unreadable(value);
     constexpr std::size_t longest = 40;
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string text = compact_text(value);
     if (text.size() <= longest) return text;
     return cut_to_bytes(text, longest) + "…";
 }
@@ -37,10 +37,6 @@ ReadResult<std::size_t> read_enum_name(const Json& v, std::span<const std::strin
     std::string known;
     for (auto n : names) known += concat(known.empty() ? "" : ", ", "\"", n, "\"");
     return std::unexpected(concat("\"", *name, "\" is not one of ", known));
-}
-
-std::string compact_text(const OrderedJson& value) {
-    return value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 std::string pretty_text(const OrderedJson& value) {

@@ -179,9 +179,8 @@ template <Record R> OrderedJson json_value(const R& record) {
     return object;
 }
 
-// The three forms: compact text in declared order, indented text in declared order (two
-// spaces a level, no line feed at the end), and the value tree with keys sorted.
-std::string compact_text(const OrderedJson& value);
+// The three forms: compact text in declared order (compact_text), indented text in declared
+// order (two spaces a level, no line feed at the end), and the value tree with keys sorted.
 std::string pretty_text(const OrderedJson& value);
 template <Record R> std::string to_compact_json(const R& r) { return compact_text(json_value(r)); }
 template <Record R> std::string to_pretty_json(const R& r) { return pretty_text(json_value(r)); }

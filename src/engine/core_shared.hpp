@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -48,5 +49,9 @@ struct CoreShared {
     }
     KeySettings keys_copy() {
         return config.with([](const SettingsRecord& r) { return r.keys(); });
+    }
+    // What the engine last put on screen; none before its first pass.
+    std::optional<Active> last_active_copy() {
+        return live.with([](const LiveState& l) { return l.last_active; });
     }
 };

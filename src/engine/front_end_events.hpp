@@ -5,6 +5,8 @@
 #include "engine/active.hpp"
 #include "settings/config.hpp"
 
+struct CoreShared;
+
 // Whatever delivers events to every page; the shell in the program, a recorder in tests.
 class FrontEndEvents {
 public:
@@ -17,3 +19,5 @@ public:
 void emit_active(FrontEndEvents& events, const Active& active);
 // The whole settings record as settings JSON.
 void emit_config_changed(FrontEndEvents& events, const Config& config);
+// What is on screen told again, changed or not, when the engine has put anything there yet.
+void emit_last_active(FrontEndEvents& events, CoreShared& shared);

@@ -1,5 +1,6 @@
 #include "front/tray.hpp"
 
+#include "base/must.hpp"
 #include "base/try.hpp"
 #include "core/core.hpp"
 #include "engine/settings_change.hpp"
@@ -22,12 +23,11 @@ void toggle_colors(AppShell& app) {
     CoreShared& shared = *core->shared;
     // Read and flipped under one hold of the lock, so that a change made meanwhile by
     // another thread (a hotkey, the phone) is not undone.
-    const auto changed = change_settings(shared, [](Config& config) { config.enabled = !config.enabled; });
-    update_tray_pause(app, changed->enabled);
+    const Config changed = MUST(change_settings(shared, [](Config& config) { config.enabled = !config.enabled; }));
+    update_tray_pause(app, changed.enabled);
     ShellEvents events(app);
     // The front end hears what is on screen after every toggle, changed or not.
-    if (const auto active = shared.live.with([](const LiveState& live) { return live.last_active; }))
-        emit_active(events, *active);
+    emit_last_active(events, shared);
     emit_config_changed(events, shared.settings_copy());
 }
 }  // namespace

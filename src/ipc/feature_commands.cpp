@@ -1,5 +1,6 @@
 #include "ipc/feature_commands.hpp"
 
+#include "base/must.hpp"
 #include "crosshair/crosshair_overlay.hpp"
 #include "front/shell_events.hpp"
 #include "ipc/settings_sequence.hpp"
@@ -16,7 +17,7 @@ Answer set_zoom(AppShell&, Core& core, Zoom zoom) {
 
 Answer set_crosshair(AppShell& app, Core& core, Crosshair crosshair) {
     crosshair = crosshair_in_range(std::move(crosshair));
-    const Config copy = *change_settings(*core.shared, [&crosshair](Config& config) { config.crosshair = crosshair; });
+    const Config copy = MUST(change_settings(*core.shared, [&crosshair](Config& config) { config.crosshair = crosshair; }));
     ShellEvents events(app);
     emit_config_changed(events, copy);
     // Nothing to bring up to date before the overlay window exists.

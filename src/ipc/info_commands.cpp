@@ -70,7 +70,7 @@ Answer app_info(AppShell& app) {
 Answer state_get(AppShell&, Core& core) {
     // One lock after the other, each only for its copy.
     const Config config = core.shared->settings_copy();
-    const auto active = core.shared->live.with([](const LiveState& live) { return live.last_active; });
+    const auto active = core.shared->last_active_copy();
     const EngineStatus status = engine_status_snapshot(*core.engine->status);
 
     nlohmann::json state = nlohmann::json::object();

@@ -1,5 +1,6 @@
 #include "phone/phone_actions.hpp"
 
+#include "base/must.hpp"
 #include "engine/settings_change.hpp"
 #include "phone/phone_target.hpp"
 #include "settings/look_json.hpp"
@@ -8,7 +9,7 @@ namespace {
 
 // A change that cannot refuse always gives its copy.
 template <class Change> Config change(CoreShared& shared, Change&& edit) {
-    return *change_settings(shared, std::forward<Change>(edit));
+    return MUST(change_settings(shared, std::forward<Change>(edit)));
 }
 
 }  // namespace

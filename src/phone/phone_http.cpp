@@ -1,6 +1,6 @@
 #include "phone/phone_http.hpp"
 
-#include <nlohmann/json.hpp>
+#include "base/json.hpp"
 
 namespace {
 
@@ -15,16 +15,12 @@ std::string_view reason_text(uint16_t status) {
     }
 }
 
-std::string compact(const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 }  // namespace
 
-HttpResponse json_response(const nlohmann::json& value) { return {200, "application/json", compact(value)}; }
+HttpResponse json_response(const nlohmann::json& value) { return {200, "application/json", compact_text(value)}; }
 
 HttpResponse json_error_response(uint16_t status, std::string_view message) {
-    return {status, "application/json", compact({{"error", std::string(message)}})};
+    return {status, "application/json", compact_text(nlohmann::json{{"error", std::string(message)}})};
 }
 
 std::string http_response_head(const HttpResponse& response) {

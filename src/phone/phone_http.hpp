@@ -1,5 +1,6 @@
 // What the phone server hands its router and what it writes back: one request and one
 // answer per connection.
+// A writer of its own, not http/'s: the phone's reason phrases and header block are fixed byte for byte.
 #pragma once
 #include <cstdint>
 #include <functional>

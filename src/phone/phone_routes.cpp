@@ -35,8 +35,7 @@ std::optional<std::size_t> index_below(const Json* value, std::size_t count) {
 HttpResponse finish_action(Core& core, AppShell& app, const Config& copy) {
     ShellEvents events(app);
     emit_config_changed(events, copy);
-    if (const auto active = core.shared->live.with([](const LiveState& live) { return live.last_active; }))
-        emit_active(events, *active);
+    emit_last_active(events, *core.shared);
     if (core.crosshair) update_crosshair_window(*core.crosshair, *core.shared);
     return json_response(phone_state_json(*core.shared));
 }

@@ -5,7 +5,7 @@
 #include "settings/look_json.hpp"
 
 PhoneTarget phone_edit_target(CoreShared& shared) {
-    const auto active = shared.live.with([](const LiveState& live) { return live.last_active; });
+    const auto active = shared.last_active_copy();
     if (active)
         if (const auto* game = std::get_if<GameSource>(&active->source)) return {game->exe, game->name};
     return {std::nullopt, "Everywhere"};

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "base/json.hpp"
 #include "base/try.hpp"
 #include "http/event_stream.hpp"
 #include "http/json_body.hpp"
@@ -53,7 +54,7 @@ Response bare(int status) { return {.status = status}; }
 Response json_answer(int status, const ordered_json& value) {
     return {.status = status,
             .headers = {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}},
-            .body = value.dump(-1, ' ', false, json::error_handler_t::replace)};
+            .body = compact_text(value)};
 }
 
 Response wrong_method(std::string_view allowed) {

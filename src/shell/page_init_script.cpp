@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "base/ascii.hpp"
+#include "base/json.hpp"
 
 namespace {
 
 // A JSON string that is safe inside a script element: "<" written as an escape can form
 // neither "</script" nor "<!--".
 std::string script_json_string(std::string_view text) {
-    const std::string json = nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string json = compact_text(Json(text));
     std::string out;
     for (char c : json) {
         if (c == '<') out += "\\u003c";

@@ -156,7 +156,9 @@ void WindowSet::create(const WindowDeclaration& declaration, const std::string& 
     };
     auto window = std::make_shared<Window>(*this, declaration, std::move(page));
     windows_.with([&](Windows& windows) { windows.insert_or_assign(declaration.label, window); });
-    if (declaration.visible) window->show();
+    // A browser that does not open has told the user where to find the page instead, and
+    // the program goes on without the window.
+    if (declaration.visible) (void)window->show();
 }
 
 std::shared_ptr<Window> WindowSet::get(std::string_view label) const {

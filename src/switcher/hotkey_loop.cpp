@@ -1,6 +1,7 @@
 #include "switcher/hotkey_loop.hpp"
 
 #include "base/json_record.hpp"
+#include "base/must.hpp"
 #include "base/try.hpp"
 #include "engine/effective_look.hpp"
 #include "engine/settings_change.hpp"
@@ -35,31 +36,25 @@ void HotkeyLoop::follow_boost_and_zoom_off(const KeySettings& keys) {
 }
 
 void HotkeyLoop::step_boost_setup() {
-    const auto copy = change_settings(*parts_.shared, [](Config& config) {
+    const Config copy = MUST(change_settings(*parts_.shared, [](Config& config) {
         DarkBoost& boost = config.dark_boost;
         // Counted on the settings as they are now, which a command may have changed since
         // this pass copied them.
         if (!boost.setups.empty()) boost.current = (boost.current + 1) % boost.setups.size();
-    });
-    if (!copy) return;
-    emit_config_changed(*parts_.events, *copy);
-    const DarkBoost& boost = copy->dark_boost;
+    }));
+    emit_config_changed(*parts_.events, copy);
+    const DarkBoost& boost = copy.dark_boost;
     if (boost.current < boost.setups.size())
         parts_.events->emit("boost-setup", compact_text(OrderedJson(boost.setups[boost.current].name)));
 }
 
 void HotkeyLoop::toggle_pause() {
-    const auto copy = change_settings(*parts_.shared, [](Config& config) { config.enabled = !config.enabled; });
-    if (!copy) return;
-    if (parts_.actions.update_tray_pause) parts_.actions.update_tray_pause(copy->enabled);
-    emit_config_changed(*parts_.events, *copy);
+    const Config copy = MUST(change_settings(*parts_.shared, [](Config& config) { config.enabled = !config.enabled; }));
+    if (parts_.actions.update_tray_pause) parts_.actions.update_tray_pause(copy.enabled);
+    emit_config_changed(*parts_.events, copy);
     // The last picture is told again even when pausing changed nothing on screen, as the
     // tray's pause item does.
-    const auto last = parts_.shared->live.with([](const LiveState& live) -> std::optional<Active> {
-        if (!live.last_active) return std::nullopt;
-        return clone_active(*live.last_active);
-    });
-    if (last) emit_active(*parts_.events, *last);
+    emit_last_active(*parts_.events, *parts_.shared);
 }
 
 std::chrono::milliseconds HotkeyLoop::pass() {

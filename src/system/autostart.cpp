@@ -1,8 +1,8 @@
 #include "system/autostart.hpp"
 
 #include "base/text.hpp"
+#include "platform/os_error_text.hpp"
 #include "platform/registry_text.hpp"
-#include "system/os_error.hpp"
 
 namespace {
 constexpr const char* run_key = R"(Software\Microsoft\Windows\CurrentVersion\Run)";

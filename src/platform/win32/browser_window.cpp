@@ -7,7 +7,7 @@
 
 #include "base/guarded.hpp"
 #include "platform/browser_process.hpp"
-#include "platform/win32/error_text.hpp"
+#include "platform/os_error_text.hpp"
 #include "platform/win32/handle.hpp"
 #include "platform/win32/system_library.hpp"
 #include "platform/win32/wide.hpp"
@@ -159,7 +159,7 @@ std::expected<std::unique_ptr<BrowserProcess>, std::string> start_browser_proces
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(wide(program).c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &started))
-        return std::unexpected(windows_error_text(GetLastError()));
+        return std::unexpected(os_error_sentence(GetLastError()));
     const OwnedHandle thread(started.hThread);
     // The new window may come to the front although this program only runs in the tray.
     AllowSetForegroundWindow(started.dwProcessId);

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "base/try.hpp"
-#include "platform/win32/error_text.hpp"
+#include "platform/os_error_text.hpp"
 
 namespace {
 // Asks the window's own thread to destroy it: a window can only be destroyed there.
@@ -56,13 +56,13 @@ void MessageWindow::pump(const std::wstring& class_name, Kind kind, Creation& cr
     window_class.hInstance = instance;
     window_class.lpszClassName = class_name.c_str();
     if (!RegisterClassExW(&window_class) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        creation.finish(windows_error_text(GetLastError()));
+        creation.finish(os_error_sentence(GetLastError()));
         return;
     }
     const HWND parent = kind == Kind::message_only ? HWND_MESSAGE : nullptr;
     const HWND hwnd = CreateWindowExW(0, class_name.c_str(), L"", WS_POPUP, 0, 0, 0, 0, parent, nullptr, instance, this);
     if (!hwnd) {
-        creation.finish(windows_error_text(GetLastError()));
+        creation.finish(os_error_sentence(GetLastError()));
         return;
     }
     hwnd_ = hwnd;

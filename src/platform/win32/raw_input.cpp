@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/win32/error_text.hpp"
+#include "platform/os_error_text.hpp"
 #include "platform/win32/handle.hpp"
 
 namespace {
@@ -64,7 +64,7 @@ std::expected<void, RawInputFailure> Win32RawInput::listen(const std::function<v
     };
     static_assert(sizeof(RAWINPUTDEVICE) == 16);
     if (!RegisterRawInputDevices(devices, 2, sizeof(RAWINPUTDEVICE)))
-        return std::unexpected(RawInputRegisterFailed{windows_error_text(GetLastError())});
+        return std::unexpected(RawInputRegisterFailed{os_error_sentence(GetLastError())});
     listening();
 
     MSG message;

@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "platform/win32/error_text.hpp"
+#include "platform/os_error_text.hpp"
 #include "platform/win32/handle.hpp"
 #include "platform/win32/message_window.hpp"
 #include "platform/win32/wide.hpp"
@@ -102,7 +102,7 @@ std::expected<InstanceClaim, std::string> claim_single_instance(const InstanceKe
             return run_as_first(std::move(mutex), class_name, std::move(on_later_start));
         // Access denied: the mutex exists, made by a process this one may not open.
         if (!mutex && error != ERROR_ACCESS_DENIED)
-            return std::unexpected("The single-instance mutex could not be made: " + windows_error_text(error));
+            return std::unexpected("The single-instance mutex could not be made: " + os_error_sentence(error));
         mutex = OwnedHandle();
         if (hand_over(class_name, this_start)) return HandedOver{};
         if (Clock::now() >= deadline) return NotTaken{};

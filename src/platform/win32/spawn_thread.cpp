@@ -6,7 +6,7 @@
 #include <climits>
 #include <utility>
 
-#include "platform/win32/error_text.hpp"
+#include "platform/os_error_text.hpp"
 #include "platform/win32/handle.hpp"
 #include "platform/win32/system_library.hpp"
 #include "platform/win32/wide.hpp"
@@ -51,12 +51,12 @@ unsigned __stdcall run_start(void* raw) {
 
 std::expected<SpawnedThread, std::string> spawn_thread(std::string name, std::size_t stack_bytes,
                                                        std::function<void()> body) {
-    if (stack_bytes > UINT_MAX) return std::unexpected(windows_error_text(ERROR_NOT_ENOUGH_MEMORY));
+    if (stack_bytes > UINT_MAX) return std::unexpected(os_error_sentence(ERROR_NOT_ENOUGH_MEMORY));
     auto start = std::make_unique<Start>(Start{std::move(name), std::move(body)});
     // A reservation, not a commitment: the stack's pages are taken as it grows.
     const auto handle = _beginthreadex(nullptr, static_cast<unsigned>(stack_bytes), &run_start, start.get(),
                                        STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-    if (handle == 0) return std::unexpected(windows_error_text(GetLastError()));
+    if (handle == 0) return std::unexpected(os_error_sentence(GetLastError()));
     start.release();  // the thread owns it now
     auto native = std::make_unique<SpawnedThread::Native>();
     native->thread = OwnedHandle(reinterpret_cast<HANDLE>(handle));

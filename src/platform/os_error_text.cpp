@@ -1,5 +1,3 @@
-#include "system/os_error.hpp"
-
 #include "platform/os_error_text.hpp"
 
 std::string os_error_sentence(uint32_t code) {
