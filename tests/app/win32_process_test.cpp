@@ -210,9 +210,13 @@ struct Win32Program : testing::Test {
 constexpr const char* restored_line = "exit: colors and vibrance restored";
 
 // A command of the page, as the page sends it: the key comes from the page itself.
+// Under Wine the page host's look-up of who owns a connection reads every process's
+// sockets, which takes seconds on a loaded machine.
+constexpr auto page_patience = std::chrono::seconds(20);
+
 int page_command(uint16_t port, const std::string& command, const std::string& body) {
     const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
-    const auto page = test_http::ask(port, "GET / HTTP/1.1\r\n" + host + "\r\n");
+    const auto page = test_http::ask(port, "GET / HTTP/1.1\r\n" + host + "\r\n", page_patience);
     // The key stands in the page as a JSON string, escaped where a script needs it.
     const std::string marker = "{\"key\": ";
     const auto at = page.body.find(marker);
@@ -222,7 +226,8 @@ int page_command(uint16_t port, const std::string& command, const std::string& b
     if (!key.is_string()) return 0;
     return test_http::ask(port, "POST /ipc/" + command + " HTTP/1.1\r\n" + host + "X-Brivel-Key: " + key.get<std::string>() +
                                     "\r\nContent-Type: application/json\r\nContent-Length: " +
-                                    std::to_string(body.size()) + "\r\n\r\n" + body)
+                                    std::to_string(body.size()) + "\r\n\r\n" + body,
+                          page_patience)
         .status;
 }
 }  // namespace

@@ -120,8 +120,8 @@ private:
 };
 
 // One request on a connection of its own.
-inline Answer ask(uint16_t port, std::string_view raw) {
-    Client client(port);
+inline Answer ask(uint16_t port, std::string_view raw, std::chrono::milliseconds wait = patience) {
+    Client client(port, wait);
     if (!client.send(raw)) return {};
     return client.read_answer();
 }
