@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "front/identity.hpp"
+#include "desktop/identity.hpp"
 #include "platform/spawn_thread.hpp"
 #include "platform/window_icon.hpp"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/concat.hpp"
-#include "color/frame.hpp"
+#include "color/boost_fade.hpp"
 #include "color/vibrance_split.hpp"
 #include "engine/zoom_transform.hpp"
 #include "settings/log.hpp"
@@ -115,9 +115,9 @@ void ColorThread::tick() {
     const ScreenChange change(screen_changes_.get());
     if (filter_available_) {
         show_zoom();
-        show_matrix(frame_matrix(look_, boost_, fade_, use_gamma_));
+        show_matrix(fade_matrix(look_, boost_, fade_, use_gamma_));
     }
-    show_curve(frame_curve(look_, boost_, fade_, use_gamma_));
+    show_curve(fade_curve(look_, boost_, fade_, use_gamma_));
     if (nvidia_) show_vibrance();
 
     if (fade_target_ == 0.0f && fade_ <= 0.0f) boost_.reset();

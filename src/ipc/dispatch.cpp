@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "ipc/command.hpp"
 #include "ipc/display_commands.hpp"
 #include "ipc/feature_commands.hpp"
-#include "ipc/frame.hpp"
 #include "ipc/game_commands.hpp"
 #include "ipc/info_commands.hpp"
 #include "ipc/installed_games_command.hpp"

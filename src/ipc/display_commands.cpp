@@ -1,10 +1,10 @@
 #include "ipc/display_commands.hpp"
 
 #include "base/try.hpp"
+#include "desktop/shell_events.hpp"
 #include "displays/display_list.hpp"
 #include "displays/display_machine.hpp"
 #include "displays/hdr_switch.hpp"
-#include "front/shell_events.hpp"
 
 namespace {
 // Start-up registers the displays before it registers `Core`, so a command that found

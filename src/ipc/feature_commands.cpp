@@ -2,7 +2,7 @@
 
 #include "base/must.hpp"
 #include "crosshair/crosshair_overlay.hpp"
-#include "front/shell_events.hpp"
+#include "desktop/shell_events.hpp"
 #include "ipc/settings_sequence.hpp"
 
 Answer set_dark_boost(AppShell&, Core& core, DarkBoost boost) {

@@ -1,7 +1,7 @@
 #include "ipc/preview_commands.hpp"
 
+#include "desktop/shell_events.hpp"
 #include "engine/effective_look.hpp"
-#include "front/shell_events.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ipc/settings_commands.hpp"
 
-#include "front/tray.hpp"
+#include "desktop/tray.hpp"
 #include "ipc/settings_sequence.hpp"
 #include "platform/system_platform.hpp"
 #include "system/gamma_range.hpp"

@@ -1,6 +1,6 @@
 #include "ipc/window_commands.hpp"
 
-#include "front/identity.hpp"
+#include "desktop/identity.hpp"
 
 Answer hide_window(AppShell& app) {
     if (const auto main = app.get_window(main_window_label)) (void)main->hide();

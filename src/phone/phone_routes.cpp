@@ -2,8 +2,8 @@
 
 #include "core/core.hpp"
 #include "crosshair/crosshair_overlay.hpp"
-#include "front/shell_events.hpp"
-#include "front/tray.hpp"
+#include "desktop/shell_events.hpp"
+#include "desktop/tray.hpp"
 #include "phone/control_page.hpp"
 #include "phone/phone_actions.hpp"
 #include "phone/phone_target.hpp"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app_harness.hpp"
+#include "desktop/main_window.hpp"
 #include "engine/settings_change.hpp"
-#include "front/main_window.hpp"
 
 namespace {
 struct MainWindow : testing::Test, AppHarness {};

@@ -4,7 +4,7 @@
 
 #include "app/app_harness.hpp"
 #include "color/color_matrix.hpp"
-#include "front/tray.hpp"
+#include "desktop/tray.hpp"
 
 namespace {
 struct StartUp : testing::Test, AppHarness {};

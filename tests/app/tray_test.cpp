@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_harness.hpp"
+#include "desktop/tray.hpp"
 #include "engine/settings_change.hpp"
-#include "front/tray.hpp"
 
 namespace {
 struct TrayMenu : testing::Test, AppHarness {

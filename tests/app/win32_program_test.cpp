@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/app_harness.hpp"
-#include "front/tray.hpp"
+#include "desktop/tray.hpp"
 #include "platform/win32/wide.hpp"
 
 namespace {

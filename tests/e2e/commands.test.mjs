@@ -170,7 +170,7 @@ describe('the picture', () => {
   });
 });
 
-describe('the frame', () => {
+describe('a command that fails before its body', () => {
   let program;
   before(async () => (program = await start_program()));
   after(() => program?.dispose());

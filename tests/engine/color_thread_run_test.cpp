@@ -5,8 +5,8 @@
 #include <condition_variable>
 #include <thread>
 
+#include "color/boost_fade.hpp"
 #include "color/display_ramp.hpp"
-#include "color/frame.hpp"
 #include "engine/color_sink.hpp"
 #include "engine/color_thread_world.hpp"
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "color/boost_fade.hpp"
 #include "color/display_ramp.hpp"
-#include "color/frame.hpp"
 #include "engine/color_thread_world.hpp"
 
 using namespace std::chrono_literals;
@@ -137,7 +137,7 @@ TEST_F(ColorThreadSteps, ASmoothBoostFadesInOverAboutASixthOfASecond) {
     const auto writes = events<EffectWrite>();
     ASSERT_GE(writes.size(), 15u);
     // The first tick after the idle wait counts as the shortest step: 0.004 s of 0.16.
-    expect_matrix_near(writes.front().matrix, frame_matrix(look, ember, 0.025f, through_filter));
+    expect_matrix_near(writes.front().matrix, fade_matrix(look, ember, 0.025f, through_filter));
     EXPECT_EQ(writes.back().matrix, boost_color_matrix(ember));
     for (std::size_t i = 1; i < writes.size(); ++i) EXPECT_NE(writes[i].matrix, writes[i - 1].matrix);
 }
@@ -156,14 +156,14 @@ TEST_F(ColorThreadSteps, AFadeOutKeepsTheOldSetupAndANewBoostTurnsItAround) {
     send(apply(look, ember, false));
     send(apply(look, std::nullopt, true));  // 1 → 0.975
     step();                                 // → 0.925
-    expect_matrix_near(last_matrix(), frame_matrix(look, ember, 0.925f, through_filter));
+    expect_matrix_near(last_matrix(), fade_matrix(look, ember, 0.925f, through_filter));
 
     const BoostLook moonlight{DarkTint::Moonlight, 30, 0, true};
     handle(apply(look, moonlight, true));
     step();  // back up from 0.925, with the new setup
-    expect_matrix_near(last_matrix(), frame_matrix(look, moonlight, 0.975f, through_filter));
+    expect_matrix_near(last_matrix(), fade_matrix(look, moonlight, 0.975f, through_filter));
     settle();
-    EXPECT_EQ(last_matrix(), frame_matrix(look, moonlight, 1.0f, through_filter));
+    EXPECT_EQ(last_matrix(), fade_matrix(look, moonlight, 1.0f, through_filter));
 
     send(apply(look, std::nullopt, true));
     settle();

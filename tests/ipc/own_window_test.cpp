@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app_harness.hpp"
-#include "color/frame.hpp"
-#include "front/main_window.hpp"
+#include "color/boost_fade.hpp"
+#include "desktop/main_window.hpp"
 #include "ipc/dispatch.hpp"
 
 namespace {
@@ -62,7 +62,7 @@ struct OwnWindow : testing::Test, AppHarness {
         }));
     }
     bool screen_shows(const Look& look) {
-        return eventually([&] { return world->screen().color_effect == frame_matrix(look, std::nullopt, 0, false); });
+        return eventually([&] { return world->screen().color_effect == fade_matrix(look, std::nullopt, 0, false); });
     }
     LookSource source() { return core()->shared->live.copy().last_active->source; }
 };

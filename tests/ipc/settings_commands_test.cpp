@@ -1,4 +1,4 @@
-#include "front/tray.hpp"
+#include "desktop/tray.hpp"
 #include "ipc/command_harness.hpp"
 
 namespace {

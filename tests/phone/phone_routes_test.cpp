@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "front/tray.hpp"
+#include "desktop/tray.hpp"
 #include "ipc/command_harness.hpp"
 #include "phone/control_page.hpp"
 #include "settings/look_json.hpp"

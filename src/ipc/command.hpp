@@ -1,6 +1,6 @@
-// The frame every command runs in: find `Core` or the machine's parts when the command needs
-// them, decode the named arguments in order, run the body, answer once. Whatever fails
-// before the body answers for itself and leaves everything as it was.
+// A command and how it runs: find `Core` or the machine's parts when the command needs them,
+// decode the named arguments in order, run the body, answer once. Whatever fails before the
+// body answers for itself and leaves everything as it was.
 #pragma once
 #include <array>
 #include <functional>

@@ -36,9 +36,9 @@ const std::vector<std::pair<std::string, json>> core_commands = {
 
 }  // namespace
 
-using Frame = CommandTest;
+using Commands = CommandTest;
 
-TEST_F(Frame, NamesThatAreNoCommandAreNotFound) {
+TEST_F(Commands, NamesThatAreNoCommandAreNotFound) {
     start_core();
     // Exact names only.
     for (const char* name : {"Set_Enabled", "set_enabled ", " set_enabled", "set_enable", "set_enabled_",
@@ -49,7 +49,7 @@ TEST_F(Frame, NamesThatAreNoCommandAreNotFound) {
     EXPECT_EQ(files->read_file(config_path), std::nullopt);
 }
 
-TEST_F(Frame, BeforeCoreIsRegisteredTheSharedStateIsMissing) {
+TEST_F(Commands, BeforeCoreIsRegisteredTheSharedStateIsMissing) {
     for (const auto& [name, args] : core_commands) {
         SCOPED_TRACE(name);
         EXPECT_EQ(call(name, args), std::unexpected("state not managed for field `core` on command `" + name +
@@ -68,7 +68,7 @@ TEST_F(Frame, BeforeCoreIsRegisteredTheSharedStateIsMissing) {
     EXPECT_TRUE(call("share_decode", {{"code", "nothing"}}).error().starts_with("That isn't a look code."));
 }
 
-TEST_F(Frame, ArgumentFailuresNameTheKeyTheCommandAndTheReason) {
+TEST_F(Commands, ArgumentFailuresNameTheKeyTheCommandAndTheReason) {
     start_core();
     struct Case {
         const char* command;
@@ -131,7 +131,7 @@ TEST_F(Frame, ArgumentFailuresNameTheKeyTheCommandAndTheReason) {
     EXPECT_EQ(live().preview, std::nullopt);
 }
 
-TEST_F(Frame, ArgumentsThatAreNoObjectLackEveryRequiredKey) {
+TEST_F(Commands, ArgumentsThatAreNoObjectLackEveryRequiredKey) {
     start_core();
     // The page host sends only objects; a handler reached another way still answers in form.
     for (const json& args : {json(nullptr), json::array({true}), json(true), json("on")}) {
@@ -145,13 +145,13 @@ TEST_F(Frame, ArgumentsThatAreNoObjectLackEveryRequiredKey) {
     EXPECT_EQ(saved_file(), std::nullopt);
 }
 
-TEST_F(Frame, MembersNoArgumentNamesAreIgnored) {
+TEST_F(Commands, MembersNoArgumentNamesAreIgnored) {
     start_core();
     const Config answered = answered_config(call("set_zoom", {{"zoom", {{"level", 300}, {"wobble", 2}}}, {"extra", 1}}));
     EXPECT_EQ(answered.zoom.level, 300);
 }
 
-TEST_F(Frame, CommandsAreAnsweredInArrivalOrderEachSeeingTheLast) {
+TEST_F(Commands, CommandsAreAnsweredInArrivalOrderEachSeeingTheLast) {
     start_core();
     auto first = harness.pages->send("saved_add", {{"name", "one"}, {"look", json::object()}});
     auto second = harness.pages->send("saved_add", {{"name", "two"}, {"look", json::object()}});
@@ -161,7 +161,7 @@ TEST_F(Frame, CommandsAreAnsweredInArrivalOrderEachSeeingTheLast) {
     EXPECT_EQ(answered_config(second.get()).saved.size(), 2u);
 }
 
-TEST_F(Frame, AFailedSaveStillAnswersAndTheChangeHolds) {
+TEST_F(Commands, AFailedSaveStillAnswersAndTheChangeHolds) {
     ASSERT_TRUE(files->create_dirs("/data/Brivel Hueloft"));
     files->make_read_only("/data/Brivel Hueloft");
     start_core();

@@ -1,4 +1,4 @@
-#include "color/frame.hpp"
+#include "color/boost_fade.hpp"
 
 #include <algorithm>
 #include <array>
@@ -51,8 +51,8 @@ ToneCurve boost_after_look(const ToneCurve& look, const ToneCurve& boost) {
 
 }  // namespace
 
-ColorMatrix frame_matrix(const Look& look, const std::optional<BoostLook>& boost, float fade,
-                         bool use_gamma) {
+ColorMatrix fade_matrix(const Look& look, const std::optional<BoostLook>& boost, float fade,
+                        bool use_gamma) {
     const ColorMatrix plain = look_color_matrix(look);
     const float f = std::clamp(fade, 0.0f, 1.0f);
     if (!boost || f <= 0.0f) return plain;
@@ -69,8 +69,8 @@ ColorMatrix frame_matrix(const Look& look, const std::optional<BoostLook>& boost
     return f >= 1.0f ? boosted : mix(plain, boosted, f);
 }
 
-std::optional<ToneCurve> frame_curve(const Look& look, const std::optional<BoostLook>& boost,
-                                     float fade, bool use_gamma) {
+std::optional<ToneCurve> fade_curve(const Look& look, const std::optional<BoostLook>& boost,
+                                    float fade, bool use_gamma) {
     const std::optional<ToneCurve> plain = look_tone_curve(look);
     const float f = std::clamp(fade, 0.0f, 1.0f);
     if (!boost) return plain;

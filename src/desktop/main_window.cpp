@@ -1,7 +1,7 @@
-#include "front/main_window.hpp"
+#include "desktop/main_window.hpp"
 
 #include "core/core.hpp"
-#include "front/identity.hpp"
+#include "desktop/identity.hpp"
 
 void show_main_window(AppShell& app) {
     const auto window = app.get_window(main_window_label);

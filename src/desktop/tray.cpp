@@ -1,11 +1,11 @@
-#include "front/tray.hpp"
+#include "desktop/tray.hpp"
 
 #include "base/must.hpp"
 #include "base/try.hpp"
 #include "core/core.hpp"
+#include "desktop/main_window.hpp"
+#include "desktop/shell_events.hpp"
 #include "engine/settings_change.hpp"
-#include "front/main_window.hpp"
-#include "front/shell_events.hpp"
 
 namespace {
 constexpr std::string_view tray_id = "main";

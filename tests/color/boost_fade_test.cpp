@@ -1,4 +1,4 @@
-#include "color/frame.hpp"
+#include "color/boost_fade.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ void expect_near(const ToneCurve& got, const ToneCurve& want) {
 
 }  // namespace
 
-TEST(FrameMatrix, LookAloneWithoutABoostOrBeforeItFadesIn) {
+TEST(FadeMatrix, LookAloneWithoutABoostOrBeforeItFadesIn) {
     Look look = red_gain(120);
     look.saturation = 150;
     const ColorMatrix plain = look_color_matrix(look);
@@ -55,51 +55,51 @@ TEST(FrameMatrix, LookAloneWithoutABoostOrBeforeItFadesIn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(frame_matrix(look, c.boost, c.fade, c.use_gamma), plain);
+        EXPECT_EQ(fade_matrix(look, c.boost, c.fade, c.use_gamma), plain);
     }
 }
 
-TEST(FrameMatrix, ThroughTheRampsCarriesOnlyTheTintsLossOfColour) {
+TEST(FadeMatrix, ThroughTheRampsCarriesOnlyTheTintsLossOfColour) {
     const Look look = red_gain(150);
     const ColorMatrix plain = look_color_matrix(look);
 
     // Clear has no loss of colour: the look stays exactly, at every fade.
     for (float fade : {0.5f, 1.0f}) {
-        EXPECT_EQ(frame_matrix(look, BoostLook{DarkTint::Clear, 100, 100, true}, fade,
-                               through_ramps),
+        EXPECT_EQ(fade_matrix(look, BoostLook{DarkTint::Clear, 100, 100, true}, fade,
+                              through_ramps),
                   plain);
     }
     // Without keepColors the boost takes the look's place.
-    EXPECT_EQ(frame_matrix(look, BoostLook{DarkTint::Clear, 100, 0, false}, 1.0f, through_ramps),
+    EXPECT_EQ(fade_matrix(look, BoostLook{DarkTint::Clear, 100, 0, false}, 1.0f, through_ramps),
               identity_matrix());
-    EXPECT_EQ(frame_matrix(look, BoostLook{DarkTint::Moonlight, 50, 0, false}, 1.0f,
-                           through_ramps),
+    EXPECT_EQ(fade_matrix(look, BoostLook{DarkTint::Moonlight, 50, 0, false}, 1.0f,
+                          through_ramps),
               tint_desaturation(DarkTint::Moonlight));
 
     // With keepColors the look acts first: red × 1.5, then desaturated.
     const ColorMatrix kept =
-        frame_matrix(look, BoostLook{DarkTint::Ember, 50, 0, true}, 1.0f, through_ramps);
+        fade_matrix(look, BoostLook{DarkTint::Ember, 50, 0, true}, 1.0f, through_ramps);
     EXPECT_NEAR(entry(kept, 0, 0), 0.67323f, tolerance);  // 1.5 × 0.44882
     EXPECT_NEAR(entry(kept, 0, 1), 0.22323f, tolerance);  // 1.5 × 0.14882
     EXPECT_NEAR(entry(kept, 1, 1), 0.80064f, tolerance);  // green untouched by the look
     EXPECT_NEAR(entry(kept, 1, 0), 0.50064f, tolerance);
 }
 
-TEST(FrameMatrix, ThroughTheFilterCarriesTheWholeBoost) {
+TEST(FadeMatrix, ThroughTheFilterCarriesTheWholeBoost) {
     const Look look = red_gain(150);
     const BoostLook ember{DarkTint::Ember, 60, 40, false};
-    EXPECT_EQ(frame_matrix(look, ember, 1.0f, through_filter), boost_color_matrix(ember));
+    EXPECT_EQ(fade_matrix(look, ember, 1.0f, through_filter), boost_color_matrix(ember));
 
     // With keepColors the boost acts first, then the look: ((x − 0.06) × 8) × 1.5 on red.
     const ColorMatrix kept =
-        frame_matrix(look, BoostLook{DarkTint::Clear, 100, 100, true}, 1.0f, through_filter);
+        fade_matrix(look, BoostLook{DarkTint::Clear, 100, 100, true}, 1.0f, through_filter);
     EXPECT_NEAR(entry(kept, 0, 0), 12.0f, tolerance);   // 8 × 1.5
     EXPECT_NEAR(entry(kept, 4, 0), -0.72f, tolerance);  // −0.48 × 1.5
     EXPECT_NEAR(entry(kept, 1, 1), 8.0f, tolerance);
     EXPECT_NEAR(entry(kept, 4, 1), -0.48f, tolerance);
 }
 
-TEST(FrameMatrix, FadeMixesEveryEntryFromLookToBoost) {
+TEST(FadeMatrix, FadeMixesEveryEntryFromLookToBoost) {
     // Look: identity. Boost: 8 on the diagonal and −0.48 under each colour column.
     const BoostLook full{DarkTint::Clear, 100, 100, false};
     struct Case {
@@ -114,7 +114,7 @@ TEST(FrameMatrix, FadeMixesEveryEntryFromLookToBoost) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fade);
-        const ColorMatrix m = frame_matrix(Look{}, full, c.fade, through_filter);
+        const ColorMatrix m = fade_matrix(Look{}, full, c.fade, through_filter);
         for (int col = 0; col < 3; ++col) {
             EXPECT_NEAR(entry(m, col, col), c.diagonal, tolerance);
             EXPECT_NEAR(entry(m, 4, col), c.offset, tolerance);
@@ -124,13 +124,13 @@ TEST(FrameMatrix, FadeMixesEveryEntryFromLookToBoost) {
     }
 }
 
-TEST(FrameCurve, LookCurveWithoutABoost) {
-    EXPECT_FALSE(frame_curve(Look{}, std::nullopt, 1.0f, through_ramps).has_value());
-    EXPECT_EQ(frame_curve(square_root_tones(), std::nullopt, 1.0f, through_ramps),
+TEST(FadeCurve, LookCurveWithoutABoost) {
+    EXPECT_FALSE(fade_curve(Look{}, std::nullopt, 1.0f, through_ramps).has_value());
+    EXPECT_EQ(fade_curve(square_root_tones(), std::nullopt, 1.0f, through_ramps),
               look_tone_curve(square_root_tones()));
 }
 
-TEST(FrameCurve, ThroughTheFilterTheLookCurveGoesPastHalfwayUnlessColoursAreKept) {
+TEST(FadeCurve, ThroughTheFilterTheLookCurveGoesPastHalfwayUnlessColoursAreKept) {
     const Look look = square_root_tones();
     const std::optional<ToneCurve> plain = look_tone_curve(look);
     struct Case {
@@ -149,7 +149,7 @@ TEST(FrameCurve, ThroughTheFilterTheLookCurveGoesPastHalfwayUnlessColoursAreKept
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BoostLook boost{DarkTint::Glacier, 70, 20, c.keep_colors};
-        const auto curve = frame_curve(look, boost, c.fade, through_filter);
+        const auto curve = fade_curve(look, boost, c.fade, through_filter);
         if (c.look_curve_stays)
             EXPECT_EQ(curve, plain);
         else
@@ -157,23 +157,23 @@ TEST(FrameCurve, ThroughTheFilterTheLookCurveGoesPastHalfwayUnlessColoursAreKept
     }
 }
 
-TEST(FrameCurve, ThroughTheRampsBeforeTheFadeTheLookCurveStays) {
+TEST(FadeCurve, ThroughTheRampsBeforeTheFadeTheLookCurveStays) {
     const BoostLook boost{DarkTint::Fern, 100, 50, true};
-    EXPECT_FALSE(frame_curve(Look{}, boost, 0.0f, through_ramps).has_value());
-    EXPECT_EQ(frame_curve(square_root_tones(), boost, 0.0f, through_ramps),
+    EXPECT_FALSE(fade_curve(Look{}, boost, 0.0f, through_ramps).has_value());
+    EXPECT_EQ(fade_curve(square_root_tones(), boost, 0.0f, through_ramps),
               look_tone_curve(square_root_tones()));
 }
 
-TEST(FrameCurve, ThroughTheRampsWithoutKeptColoursTheBoostCurveStandsAlone) {
+TEST(FadeCurve, ThroughTheRampsWithoutKeptColoursTheBoostCurveStandsAlone) {
     const BoostLook boost{DarkTint::Ember, 60, 40, false};
-    EXPECT_EQ(frame_curve(square_root_tones(), boost, 1.0f, through_ramps),
+    EXPECT_EQ(fade_curve(square_root_tones(), boost, 1.0f, through_ramps),
               boost_tone_curve(boost));
 }
 
-TEST(FrameCurve, ThroughTheRampsKeptColoursBoostTheLooksOutput) {
+TEST(FadeCurve, ThroughTheRampsKeptColoursBoostTheLooksOutput) {
     // With no tone change of its own the look passes the boost curve through.
     const BoostLook ember{DarkTint::Ember, 1, 100, true};
-    const auto over_identity = frame_curve(Look{}, ember, 1.0f, through_ramps);
+    const auto over_identity = fade_curve(Look{}, ember, 1.0f, through_ramps);
     ASSERT_TRUE(over_identity.has_value());
     expect_near(*over_identity, boost_tone_curve(ember));
     // Full input lands on the boost curve's last entry: (1 − 0.06) × 1.07 × 0.38 for blue.
@@ -183,8 +183,8 @@ TEST(FrameCurve, ThroughTheRampsKeptColoursBoostTheLooksOutput) {
     // the result is 0.0626224 × 8 = 0.5009794.
     // √(4/255) × 255 = √1020 = 31.937 lies between 248/255 = 0.972549 and the cut at 1:
     // 0.972549 + 0.937439 × 0.027451 = 0.998283. √(8/255) × 255 = 45.2 lies where both are 1.
-    const auto over_root = frame_curve(square_root_tones(), BoostLook{DarkTint::Clear, 100, 0, true},
-                                       1.0f, through_ramps);
+    const auto over_root = fade_curve(square_root_tones(), BoostLook{DarkTint::Clear, 100, 0, true},
+                                      1.0f, through_ramps);
     ASSERT_TRUE(over_root.has_value());
     for (int c = 0; c < 3; ++c) {
         EXPECT_NEAR((*over_root)[c][1], 0.5009794f, tolerance);
@@ -194,7 +194,7 @@ TEST(FrameCurve, ThroughTheRampsKeptColoursBoostTheLooksOutput) {
     }
 }
 
-TEST(FrameCurve, FadeMixesFromLookCurveToBoostCurve) {
+TEST(FadeCurve, FadeMixesFromLookCurveToBoostCurve) {
     const BoostLook clear{DarkTint::Clear, 100, 0, false};
     struct Case {
         const char* name;
@@ -215,7 +215,7 @@ TEST(FrameCurve, FadeMixesFromLookCurveToBoostCurve) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto curve = frame_curve(c.look, clear, c.fade, through_ramps);
+        const auto curve = fade_curve(c.look, clear, c.fade, through_ramps);
         ASSERT_TRUE(curve.has_value());
         for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR((*curve)[ch][c.i], c.want, tolerance);
     }
