@@ -22,7 +22,7 @@ namespace {
 // Arguments are decoded in the order given here.
 const std::vector<Command>& command_table() {
     static const std::vector<Command> table{
-        app_command("app_info", {}, app_info),
+        parts_command("app_info", app_info),
         core_command("state_get", {}, state_get),
         core_command("engine_status", {}, engine_status),
         core_command("set_enabled", {"on"}, set_enabled),

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "base/try.hpp"
 #include "engine/active_json.hpp"
 #include "platform/environment.hpp"
 #include "programs/own_exe_name.hpp"
@@ -57,13 +56,12 @@ OrderedJson engine_status_json(const EngineStatus& status, OrderedJson tone_amou
     return o;
 }
 
-Answer app_info(AppShell& app) {
-    const auto environment = TRY(app.state().require<Environment>("environment", "app_info"));
+Answer app_info(AppShell& app, Environment& environment) {
     nlohmann::json info = nlohmann::json::object();
     info["version"] = app.version();
     // A machine that names neither APPDATA nor a temporary folder has no data folder.
-    info["dataDir"] = app_data_dir(*environment).value_or("");
-    info["ownExe"] = own_exe_name(*environment);
+    info["dataDir"] = app_data_dir(environment).value_or("");
+    info["ownExe"] = own_exe_name(environment);
     return info;
 }
 

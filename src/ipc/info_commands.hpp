@@ -7,6 +7,8 @@
 #include "ipc/answer.hpp"
 #include "shell/app_shell.hpp"
 
+class Environment;
+
 // A full copy, taken under the status lock and released before it returns.
 EngineStatus engine_status_snapshot(const SharedEngineStatus& status);
 
@@ -18,6 +20,6 @@ OrderedJson write_tone_amount(float amount);
 // The status with its members in declared order; `tone_amount` is the toneAmount value.
 OrderedJson engine_status_json(const EngineStatus& status, OrderedJson tone_amount);
 
-Answer app_info(AppShell& app);
+Answer app_info(AppShell& app, Environment& environment);
 Answer state_get(AppShell& app, Core& core);
 Answer engine_status(AppShell& app, Core& core);
