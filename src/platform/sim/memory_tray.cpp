@@ -22,7 +22,7 @@ bool MemoryTrayIcon::menu_on_left_click() const {
 }
 
 bool MemoryTrayIcon::present() const {
-    return state_.with([](const State& s) { return s.in_taskbar && !s.removed; });
+    return state_.with([](const State& s) { return s.shown(); });
 }
 
 std::size_t MemoryTrayIcon::menus_opened() const {
@@ -32,7 +32,7 @@ std::size_t MemoryTrayIcon::menus_opened() const {
 // The callbacks run without the lock held, so they may read the icon back.
 void MemoryTrayIcon::play(const TrayIconEvent& event) {
     const auto on_icon = state_.with([&](State& s) -> std::function<void(const TrayIconEvent&)> {
-        if (!s.in_taskbar || s.removed) return nullptr;
+        if (!s.shown()) return nullptr;
         if (opens_menu(event, s.setup.menu_on_left_click)) ++s.menus_opened;
         return s.callbacks.on_icon;
     });
@@ -46,7 +46,7 @@ bool MemoryTrayIcon::choose(const std::string& id) {
             const auto* line = std::get_if<TrayMenuLine>(&entry);
             return line && line->id == id;
         });
-        if (!s.in_taskbar || s.removed || !listed) return false;
+        if (!s.shown() || !listed) return false;
         on_menu = s.callbacks.on_menu;
         return true;
     });
@@ -117,16 +117,13 @@ std::vector<std::shared_ptr<MemoryTrayIcon>> MemoryTrayArea::icons() const {
     return area_.with([](const Area& area) { return area.icons; });
 }
 
-void MemoryTrayArea::lose_taskbar() {
-    area_.with([](Area& area) {
-        area.taskbar_up = false;
-        for (const auto& icon : area.icons) icon->set_in_taskbar(false);
-    });
-}
+void MemoryTrayArea::lose_taskbar() { set_taskbar_up(false); }
 
-void MemoryTrayArea::announce_taskbar() {
-    area_.with([](Area& area) {
-        area.taskbar_up = true;
-        for (const auto& icon : area.icons) icon->set_in_taskbar(true);
+void MemoryTrayArea::announce_taskbar() { set_taskbar_up(true); }
+
+void MemoryTrayArea::set_taskbar_up(bool up) {
+    area_.with([up](Area& area) {
+        area.taskbar_up = up;
+        for (const auto& icon : area.icons) icon->set_in_taskbar(up);
     });
 }

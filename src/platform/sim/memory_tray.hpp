@@ -48,6 +48,8 @@ private:
         bool in_taskbar = true;
         bool removed = false;
         std::size_t menus_opened = 0;
+        // In the notification area, where the user can see and use it.
+        bool shown() const { return in_taskbar && !removed; }
     };
     Guarded<State> state_;
 };
@@ -67,6 +69,7 @@ public:
 
 private:
     class Held;
+    void set_taskbar_up(bool up);
 
     struct Area {
         std::vector<std::shared_ptr<MemoryTrayIcon>> icons;
